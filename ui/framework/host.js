@@ -20,7 +20,8 @@ const eventListeners = new Map();
 
 /** True when the page runs inside the desktop app (not a plain browser). */
 export function hasHost() {
-  return typeof globalThis.qt === 'object' && globalThis.qt !== null && 'webChannelTransport' in globalThis.qt;
+  const qt = /** @type {any} */ (globalThis).qt;
+  return typeof qt === 'object' && qt !== null && 'webChannelTransport' in qt;
 }
 
 /** @returns {Promise<HostTransport | null>} */
