@@ -1,0 +1,21 @@
+#include "core/calculations/volume_component.h"
+
+#include "core/calculations/rounding.h"
+#include "core/calculations/units.h"
+
+namespace dovrin {
+
+VolumeComponent make_volume_component(double volume_cf, double unit_weight_lb_per_cy) {
+  const double volume_cy = units::cubic_yards_from_cubic_feet(volume_cf);
+  return {rounding::to_4_decimals(volume_cf), rounding::to_4_decimals(volume_cy),
+          rounding::to_2_decimals(volume_cy * unit_weight_lb_per_cy)};
+}
+
+void to_json(Json& out, const VolumeComponent& component) {
+  out = Json::object();
+  out["cf"] = component.cf;
+  out["cy"] = component.cy;
+  out["weight_lb"] = component.weight_lb;
+}
+
+}  // namespace dovrin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/json.h"
+
+namespace dovrin {
+
+// A volume as every breakdown shows it: cubic feet and yards to 4 decimals, weight to 2.
+struct VolumeComponent {
+  double cf = 0;
+  double cy = 0;
+  double weight_lb = 0;
+};
+
+VolumeComponent make_volume_component(double volume_cf, double unit_weight_lb_per_cy);
+
+void to_json(Json& out, const VolumeComponent& component);
+
+}  // namespace dovrin
