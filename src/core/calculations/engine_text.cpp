@@ -1,0 +1,57 @@
+#include "core/calculations/engine_text.h"
+
+#include <array>
+
+namespace dovrin {
+
+namespace {
+
+// Every Unicode White_Space character, UTF-8 encoded; a pasted no-break space is as
+// blank to the user as an ordinary one.
+constexpr std::array<std::string_view, 25> kWhiteSpace = {
+    "\t",           "\n",           "\v",           "\f",           "\r",
+    " ",            "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80",
+    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+};
+
+std::size_t leading_space_length(std::string_view text) {
+  for (std::string_view space : kWhiteSpace) {
+    if (text.starts_with(space)) return space.size();
+  }
+  return 0;
+}
+
+std::size_t trailing_space_length(std::string_view text) {
+  for (std::string_view space : kWhiteSpace) {
+    if (text.ends_with(space)) return space.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string normalized_text(std::string_view text) {
+  while (std::size_t n = leading_space_length(text)) text.remove_prefix(n);
+  while (std::size_t n = trailing_space_length(text)) text.remove_suffix(n);
+  std::string folded(text);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+bool normalized_is_one_of(std::string_view text, std::initializer_list<std::string_view> choices) {
+  const std::string normalized = normalized_text(text);
+  for (std::string_view choice : choices) {
+    if (normalized == choice) return true;
+  }
+  return false;
+}
+
+bool is_top_part_name(std::string_view text) {
+  return normalized_is_one_of(text, {"top", "mono-top", "mono top", "mono_top", "monotop"});
+}
+
+}  // namespace dovrin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace dovrin {
+
+// The engines compare request texts with surrounding white space removed and ASCII
+// letters folded to lower case; other letters compare exactly.
+std::string normalized_text(std::string_view text);
+
+// Whether the normalized `text` equals one of `choices` (given normalized).
+bool normalized_is_one_of(std::string_view text, std::initializer_list<std::string_view> choices);
+
+// "top" and its mono-top spellings, compared normalized.
+bool is_top_part_name(std::string_view text);
+
+}  // namespace dovrin
