@@ -46,6 +46,18 @@ std::string as_string(const Json& value, std::string_view key) {
   return value.get<std::string>();
 }
 
+std::string as_choice(const Json& value, std::string_view key, std::initializer_list<std::string_view> choices) {
+  std::string text = as_string(value, key);
+  std::string expected;
+  for (std::string_view choice : choices) {
+    if (text == choice) return text;
+    if (!expected.empty()) expected += ", ";
+    expected += Json(choice).dump();
+  }
+  throw ReadError("invalid value for `" + std::string(key) + "`: expected one of " + expected + ", found " +
+                  value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 }  // namespace
 
 double number(const Json& record, std::string_view key) {
@@ -68,6 +80,18 @@ std::string string(const Json& record, std::string_view key) {
 std::string string_or(const Json& record, std::string_view key, std::string_view fallback) {
   const Json* value = find(record, key);
   return value ? as_string(*value, key) : std::string(fallback);
+}
+
+std::string string_one_of(const Json& record, std::string_view key, std::initializer_list<std::string_view> choices) {
+  const Json* value = find(record, key);
+  if (!value) fail_missing(key);
+  return as_choice(*value, key, choices);
+}
+
+std::string string_one_of_or(const Json& record, std::string_view key, std::initializer_list<std::string_view> choices,
+                             std::string_view fallback) {
+  const Json* value = find(record, key);
+  return value ? as_choice(*value, key, choices) : std::string(fallback);
 }
 
 bool boolean_or(const Json& record, std::string_view key, bool fallback) {

@@ -3,6 +3,7 @@
 // Typed reading of request records. Every failure throws ReadError with the reason
 // text that the command layer puts after "invalid args `...` for command `...`: ".
 
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,10 @@ double number_or(const Json& record, std::string_view key, double fallback);
 std::string string(const Json& record, std::string_view key);
 std::string string_or(const Json& record, std::string_view key, std::string_view fallback);
 bool boolean_or(const Json& record, std::string_view key, bool fallback);
+// A text that must equal one of `choices` exactly (no trimming, case matters).
+std::string string_one_of(const Json& record, std::string_view key, std::initializer_list<std::string_view> choices);
+std::string string_one_of_or(const Json& record, std::string_view key, std::initializer_list<std::string_view> choices,
+                             std::string_view fallback);
 
 // Reads an optional array of records; absent means empty.
 template <typename Record, typename ReadRecord>
