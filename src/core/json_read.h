@@ -40,6 +40,15 @@ std::string string_one_of(const Json& record, std::string_view key, std::initial
 std::string string_one_of_or(const Json& record, std::string_view key, std::initializer_list<std::string_view> choices,
                              std::string_view fallback);
 
+// Reads an optional nested record; absent means `fallback`.
+template <typename Record, typename ReadRecord>
+Record record_or(const Json& record, std::string_view key, ReadRecord read_record, Record fallback) {
+  auto it = record.find(key);
+  if (it == record.end()) return fallback;
+  require_object(*it, key);
+  return read_record(*it);
+}
+
 // Reads an optional array of records; absent means empty.
 template <typename Record, typename ReadRecord>
 std::vector<Record> array_or_empty(const Json& record, std::string_view key, ReadRecord read_record) {
