@@ -1,0 +1,21 @@
+#pragma once
+
+// The operation a joint record asks for in its `mode` key.
+
+#include <string_view>
+
+#include "core/json.h"
+
+namespace dovrin {
+
+enum class JointMode { none, add, subtract };
+
+// "none", "add" or "subtract".
+std::string_view joint_mode_text(JointMode mode);
+JointMode swapped(JointMode mode);
+
+// The `mode` key of a joint record: absent means none; any text other than exactly
+// "none", "add" or "subtract" is a reading error.
+JointMode read_joint_mode(const Json& joint_record);
+
+}  // namespace dovrin
