@@ -1,0 +1,76 @@
+#include "app/command_bridge.h"
+
+#include <QPointer>
+#include <QWebEnginePage>
+
+#include "app/app_scheme_handler.h"
+
+namespace dovrin::app {
+
+namespace {
+
+QString to_json_text(const Json& value) {
+  return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace
+
+CommandBridge::CommandBridge(const CommandRegistry& registry, QWebEnginePage* page, QObject* parent)
+    : QObject(parent), registry_(registry), page_(page) {}
+
+void CommandBridge::notify(const QString& event, const Json& payload) {
+  emit notified(event, to_json_text(payload));
+}
+
+void CommandBridge::invoke(const QString& name, const QString& args_json, int call_id) {
+  // Navigation is locked to the app's origin; this refuses anything that slipped past.
+  if (!is_app_origin(page_->url())) {
+    emit replied(call_id, false, QStringLiteral("Commands are only served to the app's own pages."));
+    return;
+  }
+  page_attached_ = true;
+  queue_.push_back({name, args_json, call_id});
+  // A file dialog's event loop can deliver more calls while one runs: they wait their turn.
+  if (!running_) run_queued_calls();
+}
+
+void CommandBridge::run_queued_calls() {
+  running_ = true;
+  while (!queue_.empty()) {
+    const PendingCall call = queue_.front();
+    queue_.pop_front();
+    Json args = nullptr;
+    if (!call.args_json.isEmpty()) {
+      args = Json::parse(call.args_json.toStdString(), nullptr, false);
+      if (args.is_discarded()) {
+        answer(call.call_id, CommandResult::error("invalid args for command `" + call.name.toStdString() +
+                                                  "`: the arguments are not valid JSON"));
+        continue;
+      }
+    }
+    QPointer<CommandBridge> self(this);
+    const int call_id = call.call_id;
+    registry_.invoke(call.name.toStdString(), args, [self, call_id](CommandResult result) {
+      // Asynchronous commands answer from their worker thread; replies go out on ours.
+      CommandBridge* bridge = self.data();
+      if (!bridge) return;
+      QMetaObject::invokeMethod(
+          bridge,
+          [self, call_id, result = std::move(result)] {
+            if (self) self->answer(call_id, result);
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  running_ = false;
+}
+
+void CommandBridge::answer(int call_id, const CommandResult& result) {
+  if (result.is_ok()) {
+    emit replied(call_id, true, to_json_text(result.value()));
+  } else {
+    emit replied(call_id, false, QString::fromStdString(result.error_message()));
+  }
+}
+
+}  // namespace dovrin::app

@@ -1,0 +1,121 @@
+// The desktop host: one frameless window whose web view shows the packaged UI and
+// reaches the commands through the bridge.
+
+#include <cstdio>
+#include <memory>
+
+#include <QApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "app/command_bridge.h"
+#include "app/main_window.h"
+#include "app/qt_file_dialogs.h"
+#include "app/scripted_file_dialogs.h"
+#include "app/single_instance.h"
+#include "app/system_browser.h"
+#include "app/termination_signals.h"
+#include "app/app_scheme_handler.h"
+#include "core/app_identity.h"
+#include "core/commands.h"
+
+namespace {
+
+using namespace dovrin;
+
+bool has_display() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+         qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+  return true;
+#endif
+}
+
+QWebEngineProfile* make_web_profile(QObject* parent) {
+  auto* profile = new QWebEngineProfile(QStringLiteral("dovrin"), parent);
+  const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  profile->setPersistentStoragePath(storage + QStringLiteral("/webview"));
+  profile->setCachePath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/webview"));
+  profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+  profile->installUrlSchemeHandler(app::kAppScheme, new app::AppSchemeHandler(profile));
+  QWebEngineSettings* settings = profile->settings();
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+  return profile;
+}
+
+std::unique_ptr<FileDialogs> make_file_dialogs(QWidget* window) {
+  const QString script = qEnvironmentVariable("DOVRIN_SCRIPTED_DIALOGS");
+  if (!script.isEmpty()) return std::make_unique<app::ScriptedFileDialogs>(script);
+  return std::make_unique<app::QtFileDialogs>(window);
+}
+
+void centre_on_primary_screen(QWidget& window) {
+  window.resize(identity::kDefaultWidth, identity::kDefaultHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!has_display()) {
+    std::fprintf(stderr,
+                 "Dovrin needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set); "
+                 "on a machine without one, run it under Xvfb: xvfb-run -a scripts/run.sh\n");
+    return 1;
+  }
+  app::register_app_scheme();
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("dovrin"));
+  QApplication::setApplicationDisplayName(QString::fromUtf8(identity::kProductName));
+  QApplication::setApplicationVersion(QString::fromUtf8(identity::kProductVersion));
+
+  app::SingleInstance instance(QString::fromUtf8(identity::kApplicationId));
+  if (instance.hand_over_to_running_instance()) return 0;
+  instance.listen();
+  app::quit_cleanly_on_termination_signals(&application);
+
+  QWebEngineProfile* profile = make_web_profile(&application);
+  auto window = std::make_unique<app::MainWindow>(profile);
+  QWebEnginePage* page = window->view()->page();
+
+  std::unique_ptr<FileDialogs> dialogs = make_file_dialogs(window.get());
+  app::SystemBrowser browser;
+  Platform platform;
+  platform.dialogs = dialogs.get();
+  platform.browser = &browser;
+  platform.window = window.get();
+  CommandRegistry registry;
+  register_all_commands(registry, platform);
+
+  auto* bridge = new app::CommandBridge(registry, page, window.get());
+  window->set_bridge(bridge);
+  auto* channel = new QWebChannel(page);
+  channel->registerObject(QStringLiteral("bridge"), bridge);
+  page->setWebChannel(channel);
+
+  QObject::connect(&instance, &app::SingleInstance::another_instance_started, window.get(), [&window, bridge] {
+    window->bring_to_front();
+    bridge->notify(QStringLiteral("second-instance"));
+  });
+
+  centre_on_primary_screen(*window);
+  window->show();
+  window->focus();
+  page->load(QUrl(QStringLiteral("app://dovrin/") + QString::fromUtf8(identity::kStartPage)));
+
+  const int exit_code = QApplication::exec();
+  window.reset();
+  delete profile;
+  return exit_code;
+}
