@@ -1,0 +1,84 @@
+// Display rounding and the plus/minus stepping of measurement fields.
+
+const MIN_STEP = 0.0001;
+const GRID_TOLERANCE = 1e-9;
+
+/**
+ * A usable rounding step: not a number → 1, below 0.0001 → 0.0001.
+ * @param {unknown} step
+ */
+function sanitiseStep(step) {
+  const value = Number(step);
+  if (step === null || step === undefined || Number.isNaN(value)) return 1;
+  return value < MIN_STEP ? MIN_STEP : value;
+}
+
+/**
+ * Rounds weights and prices to a multiple of `step`, symmetrically around zero:
+ * "nearest" sends halves away from zero, "up" takes the next multiple away from zero.
+ * @param {number} value
+ * @param {unknown} step
+ * @param {'nearest' | 'up'} [mode]
+ */
+export function roundToStep(value, step, mode = 'nearest') {
+  const size = sanitiseStep(step);
+  const sign = value < 0 ? -1 : 1;
+  const steps = Math.abs(value) / size;
+  // The tolerance keeps an exact multiple (1.1 / 0.1 = 11.000000000000002) from
+  // rounding up one whole step.
+  const whole = mode === 'up' ? Math.ceil(steps - GRID_TOLERANCE) : Math.round(steps);
+  return whole * size * sign;
+}
+
+/**
+ * Rounds a length to the nearest multiple of `step`, halves toward positive infinity.
+ * @param {number} value
+ * @param {unknown} step
+ */
+export function roundLengthToStep(value, step) {
+  const size = sanitiseStep(step);
+  return Math.round(value / size) * size;
+}
+
+/**
+ * Number text rounded to 4 decimals without trailing zeros; empty for non-finite numbers.
+ * @param {number} value
+ */
+export function formatTrimmed(value) {
+  if (!Number.isFinite(value)) return '';
+  const rounded = Math.round((value + Number.EPSILON) * 10000) / 10000;
+  if (rounded === 0) return '0';
+  return rounded.toFixed(4).replace(/\.?0+$/, '');
+}
+
+/**
+ * The next value on the grid of `step` in `direction` (+1 or −1): an off-grid value snaps
+ * to the next multiple, an on-grid value moves one whole step; clamped to [minimum, maximum].
+ * @param {number} value
+ * @param {number} step
+ * @param {number} direction
+ * @param {number} [minimum]
+ * @param {number} [maximum]
+ */
+export function stepValue(value, step, direction, minimum = -Infinity, maximum = Infinity) {
+  const size = Math.abs(step) || 1;
+  const current = Number.isFinite(value) ? value : 0;
+  const clamp = (/** @type {number} */ v) => Math.min(maximum, Math.max(minimum, v));
+  if (!direction || !Number.isFinite(direction)) return clamp(current);
+  const units = current / size;
+  const nearest = Math.round(units);
+  const onGrid = Math.abs(current - nearest * size) < GRID_TOLERANCE;
+  let next;
+  if (direction > 0) next = onGrid ? (nearest + 1) * size : Math.ceil(units - GRID_TOLERANCE) * size;
+  else next = onGrid ? (nearest - 1) * size : Math.floor(units + GRID_TOLERANCE) * size;
+  return clamp(Number(next.toFixed(10)));
+}
+
+/**
+ * The leading decimal number of a text; text that does not start with a number reads 0.
+ * @param {unknown} text
+ */
+export function readLeadingNumber(text) {
+  const value = Number.parseFloat(String(text ?? ''));
+  return Number.isFinite(value) ? value : 0;
+}
