@@ -1,0 +1,139 @@
+// The desktop host end to end: origin and policy, the bridge, dialogs, single instance.
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { chmodSync, mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchApp, makeHome, appEnvironment, appPath } from './harness.js';
+
+/** @type {Awaited<ReturnType<typeof launchApp>>} */
+let app;
+
+before(async () => { app = await launchApp(); });
+after(async () => { await app?.stop(); });
+
+test('the start page comes from the app origin under a strict content policy', async () => {
+  assert.equal(app.page.url(), 'app://dovrin/index.html');
+  const policy = await app.page.evaluate(() => {
+    const meta = document.head.firstElementChild;
+    return meta?.getAttribute('http-equiv') === 'Content-Security-Policy' ? meta.getAttribute('content') : null;
+  });
+  assert.match(policy ?? '', /default-src 'self'; script-src 'self'/);
+  const blocked = await app.page.evaluate(async () => {
+    const inline = document.createElement('script');
+    inline.textContent = 'window.inlineRan = true;';
+    document.body.append(inline);
+    const remote = await fetch('https://example.com/').then(() => 'loaded', () => 'refused');
+    return { inlineRan: 'inlineRan' in window, remote };
+  });
+  assert.deepEqual(blocked, { inlineRan: false, remote: 'refused' });
+});
+
+test('commands answer results, nulls and exact argument errors', async () => {
+  assert.deepEqual(await app.invoke('cmd_show_main_window'), { ok: true, value: null });
+  assert.deepEqual(await app.invoke('cmd_save_pipe_takeoff_csv', { csvText: 'a,b' }), {
+    ok: false,
+    error: 'invalid args `defaultFileName` for command `cmd_save_pipe_takeoff_csv`: missing field `defaultFileName`',
+  });
+  assert.equal(app.dialogLog().length, 0, 'a rejected call opens no dialog');
+  const unknown = await app.invoke('cmd_does_not_exist');
+  assert.equal(unknown.ok, false);
+});
+
+test('dialogs: cancel answers null; saves write where the user chose', async () => {
+  const csvTarget = join(app.home.root, 'jobs');
+  const pdfTarget = join(app.home.root, 'report');
+  app.answerDialogs(['', csvTarget, pdfTarget, `${csvTarget}.csv`, '']);
+
+  assert.deepEqual(await app.invoke('cmd_pick_export_profile_file', { defaultFileName: 'Shop.calc' }), { ok: true, value: null });
+  assert.deepEqual(await app.invoke('cmd_save_pipe_takeoff_csv', { defaultFileName: 'pipes.csv', csvText: 'Type,Size\nRCP,24\n' }),
+    { ok: true, value: `${csvTarget}.csv` });
+  assert.equal(readFileSync(`${csvTarget}.csv`, 'utf8'), 'Type,Size\nRCP,24\n');
+
+  const pdfBytes = [37, 80, 68, 70, 0, 255];
+  assert.deepEqual(await app.invoke('cmd_save_buoyancy_report_pdf', { defaultFileName: 'Buoyancy.pdf', pdfBytes }),
+    { ok: true, value: pdfTarget });
+  assert.deepEqual([...readFileSync(pdfTarget)], pdfBytes);
+
+  assert.deepEqual(await app.invoke('cmd_load_pipe_takeoff_csv'),
+    { ok: true, value: { file_path: `${csvTarget}.csv`, csv_text: 'Type,Size\nRCP,24\n' } });
+  assert.deepEqual(await app.invoke('cmd_pick_import_profile_file'), { ok: true, value: null });
+
+  assert.deepEqual(app.dialogLog().map((d) => [d.kind, d.title, d.default_file_name, d.filters.map((f) => f.extension)]), [
+    ['save', 'Export Calculator Profile', 'Shop.calc', ['calc']],
+    ['save', 'Export Pipes', 'pipes.csv', ['csv']],
+    ['save', 'Save Buoyancy Report', 'Buoyancy.pdf', ['pdf']],
+    ['open', 'Import Pipes', '', ['csv']],
+    ['open', 'Import Calculator Profile', '', ['calc', 'json']],
+  ]);
+});
+
+test('a failed save reports the system error and answers no path', async () => {
+  app.answerDialogs([join(app.home.root, 'missing-folder', 'x.csv')]);
+  const result = await app.invoke('cmd_save_pipe_takeoff_csv', { defaultFileName: 'x.csv', csvText: 'x' });
+  assert.equal(result.ok, false);
+  assert.match(String(result.error), /^Failed to save pipe takeoff CSV: /);
+});
+
+test('the download page opens in the system browser at the vendor origin', async () => {
+  const urls = join(app.home.root, 'opened-urls.txt');
+  const bin = join(app.home.root, 'bin');
+  mkdirSync(bin, { recursive: true });
+  writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\necho "$1" >> '${urls}'\n`);
+  chmodSync(join(bin, 'xdg-open'), 0o755);
+  const browserApp = await launchApp({ env: { PATH: `${bin}:${process.env.PATH}`, DOVRIN_VENDOR_ORIGIN: 'http://127.0.0.1:9' } });
+  try {
+    assert.deepEqual(await browserApp.invoke('cmd_open_download_page'), { ok: true, value: null });
+    for (let i = 0; i < 50 && !existsSync(urls); i++) await new Promise((r) => setTimeout(r, 100));
+    assert.equal(readFileSync(urls, 'utf8').trim(), 'http://127.0.0.1:9/customer-dashboard/?action=index&model=download');
+  } finally {
+    await browserApp.stop();
+  }
+});
+
+test('navigation away from the app origin is refused', async () => {
+  await app.page.evaluate(() => { window.location.href = 'https://example.com/'; });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(app.page.url(), 'app://dovrin/index.html');
+  assert.equal(await app.page.evaluate(() => document.documentElement.dataset.ready), 'true');
+});
+
+test('a second start brings the running window forward and exits', async () => {
+  await app.page.evaluate(async () => {
+    const host = await import('./framework/host.js');
+    host.onHostEvent('second-instance', () => { document.documentElement.dataset.secondInstance = 'seen'; });
+  });
+  const second = spawn(appPath, [], { env: appEnvironment(app.home), stdio: 'ignore' });
+  const code = await new Promise((resolve) => second.once('exit', resolve));
+  assert.equal(code, 0);
+  await app.page.waitForFunction(() => document.documentElement.dataset.secondInstance === 'seen', null, { timeout: 5000 });
+  assert.equal(app.child.exitCode, null, 'the first instance keeps running');
+});
+
+test('SIGTERM ends the app cleanly and web storage survives the restart', async () => {
+  const home = makeHome();
+  const first = await launchApp({ home });
+  await first.page.evaluate(() => localStorage.setItem('dovrin.e2e.v1', 'kept'));
+  const { code } = await first.stop();
+  assert.equal(code, 0);
+  const again = await launchApp({ home });
+  try {
+    assert.equal(await again.page.evaluate(() => localStorage.getItem('dovrin.e2e.v1')), 'kept');
+  } finally {
+    await again.stop();
+  }
+});
+
+test('without a display the app says so in one line and exits non-zero', async () => {
+  const env = appEnvironment(makeHome());
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  delete env.QT_QPA_PLATFORM;
+  const child = spawn(appPath, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  let stderr = '';
+  child.stderr.on('data', (chunk) => { stderr += chunk; });
+  const code = await new Promise((resolve) => child.once('exit', resolve));
+  assert.notEqual(code, 0);
+  assert.match(stderr, /needs a graphical display.*Xvfb/);
+  assert.equal(stderr.trim().split('\n').length, 1);
+});
