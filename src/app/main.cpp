@@ -19,6 +19,7 @@
 #include "app/single_instance.h"
 #include "app/system_browser.h"
 #include "app/termination_signals.h"
+#include "app/window_commands.h"
 #include "app/app_scheme_handler.h"
 #include "core/app_identity.h"
 #include "core/commands.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[]) {
   platform.window = window.get();
   CommandRegistry registry;
   register_all_commands(registry, platform);
+  app::register_window_operation_commands(registry, *window);
 
   auto* bridge = new app::CommandBridge(registry, page, window.get());
   window->set_bridge(bridge);

@@ -1,0 +1,87 @@
+// Launch to ready, process-tree memory and bridge round trip of the app, each against a
+// bare web view that calls its host once after the first frame. Runs are interleaved
+// so both see the same machine; the ratios are what to read.
+import { spawn } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { chromium } from 'playwright-core';
+import { appEnvironment, freePort, makeHome } from '../tests/e2e/harness.js';
+
+const [appPath, barePath, runsText = '7'] = process.argv.slice(2);
+const runs = Number(runsText);
+const roundTrips = 500;
+
+/** @param {number} pid @returns {number[]} */
+function processTree(pid) {
+  const children = new Map();
+  for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const ppid = Number(readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+      children.set(ppid, [...(children.get(ppid) ?? []), Number(entry)]);
+    } catch { /* gone */ }
+  }
+  const tree = [pid];
+  for (let i = 0; i < tree.length; i++) tree.push(...(children.get(tree[i]) ?? []));
+  return tree;
+}
+
+/** Proportional set size of the whole process tree, in MiB. @param {number} pid */
+function treePssMiB(pid) {
+  let kib = 0;
+  for (const member of processTree(pid)) {
+    try {
+      const line = readFileSync(`/proc/${member}/smaps_rollup`, 'utf8').split('\n').find((l) => l.startsWith('Pss:'));
+      kib += Number(line?.split(/\s+/)[1] ?? 0);
+    } catch { /* gone */ }
+  }
+  return kib / 1024;
+}
+
+/** @param {string} program @param {'app' | 'bare'} kind */
+async function measure(program, kind) {
+  const port = await freePort();
+  const started = performance.now();
+  const child = spawn(program, [], {
+    env: appEnvironment(makeHome(), { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` }),
+    stdio: 'ignore',
+  });
+  let browser;
+  for (;;) {
+    try {
+      browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`, { noDefaults: true });
+      if (browser.contexts()[0]?.pages()[0]) break;
+      await browser.close();
+    } catch { /* not up yet */ }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  const page = browser.contexts()[0].pages()[0];
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { polling: 10, timeout: 30000 });
+  const readyMs = performance.now() - started;
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const pssMiB = treePssMiB(/** @type {number} */ (child.pid));
+  const roundTripMs = await page.evaluate(async ([kindName, count]) => {
+    const call = kindName === 'app'
+      ? await import('./framework/host.js').then((host) => () => host.invoke('cmd_no_such_command').catch(() => null))
+      : () => /** @type {any} */ (window).echo('ping');
+    const t0 = performance.now();
+    for (let i = 0; i < /** @type {number} */ (count); i++) await call();
+    return (performance.now() - t0) / /** @type {number} */ (count);
+  }, [kind, roundTrips]);
+  await browser.close();
+  child.kill('SIGTERM');
+  await new Promise((resolve) => child.once('exit', resolve));
+  return { readyMs, pssMiB, roundTripMs };
+}
+
+/** @param {number[]} values */
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const results = { app: [], bare: [] };
+for (let i = 0; i < runs; i++) {
+  results.app.push(await measure(appPath, 'app'));
+  results.bare.push(await measure(barePath, 'bare'));
+}
+for (const key of ['readyMs', 'pssMiB', 'roundTripMs']) {
+  const app = median(results.app.map((r) => r[key]));
+  const bare = median(results.bare.map((r) => r[key]));
+  console.log(`${key.padEnd(12)} app ${app.toFixed(3).padStart(9)}  bare ${bare.toFixed(3).padStart(9)}  ratio ${(app / bare).toFixed(2)}`);
+}

@@ -1,0 +1,21 @@
+#include "cli_runner.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace dovrin::testing {
+
+CliRun run_cli(const std::vector<std::string>& arguments, const std::string& input) {
+  QStringList args;
+  for (const std::string& argument : arguments) args << QString::fromStdString(argument);
+  QProcess process;
+  process.start(QStringLiteral(DOVRIN_CLI_PATH), args);
+  process.waitForStarted();
+  process.write(input.data(), static_cast<qint64>(input.size()));
+  process.closeWriteChannel();
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+}  // namespace dovrin::testing
