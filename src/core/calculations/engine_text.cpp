@@ -54,4 +54,10 @@ bool is_top_part_name(std::string_view text) {
   return normalized_is_one_of(text, {"top", "mono-top", "mono top", "mono_top", "monotop"});
 }
 
+bool is_riser_part_name(std::string_view text) { return normalized_text(text).starts_with("riser"); }
+
+bool is_inside_joint_height_basis(std::string_view text) {
+  return normalized_is_one_of(text, {"inside", "inside-height", "inside_height"});
+}
+
 }  // namespace dovrin

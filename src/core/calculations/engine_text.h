@@ -16,4 +16,10 @@ bool normalized_is_one_of(std::string_view text, std::initializer_list<std::stri
 // "top" and its mono-top spellings, compared normalized.
 bool is_top_part_name(std::string_view text);
 
+// "riser", "risers", "riser-3", ...: a normalized text starting with "riser".
+bool is_riser_part_name(std::string_view text);
+
+// Joint heights measured from the inside: "inside", "inside-height" or "inside_height".
+bool is_inside_joint_height_basis(std::string_view text);
+
 }  // namespace dovrin
