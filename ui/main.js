@@ -1,8 +1,66 @@
-// Start-up of the page: connects to the host and marks the UI ready.
+// Start-up of the page, in order: version label, update prompt, first-run seeding,
+// settings and theme, screens, tabs, window controls, later services, icons, the host's
+// window, the update check, and the screens' saved state.
 import { hasHost, invoke } from './framework/host.js';
+import { showVersionLabel, installWindowDrag } from './framework/title_bar.js';
+import { prepareUpdatePrompt, checkForUpdates } from './framework/update_prompt.js';
+import { seedLocalStorage } from './framework/first_run_seed.js';
+import { loadSettings, onSettingsChanged } from './framework/settings_store.js';
+import { applyTheme } from './framework/theme.js';
+import { installSettingsSections } from './framework/settings_page.js';
+import { installGlobalSettingsControls } from './framework/global_settings_controls.js';
+import { buildScreens, startScreens, loadSavedStates } from './framework/screens.js';
+import { installQuickCalculators } from './framework/quick_calc_widget.js';
+import { installTabs, restoreRememberedTab } from './framework/shell_tabs.js';
+import { installKeyboardNavigation } from './framework/keyboard_navigation.js';
+import { installPageScrollLock } from './framework/page_scroll_lock.js';
+import { enhanceMeasurementFields, switchLengthUnitSystem, refreshMeasurementFields } from './framework/measurement_field.js';
+import { installWindowControls } from './framework/window_controls.js';
+import { installCloseFlow } from './framework/close_flow.js';
+import { installWhatsNew } from './framework/whats_new.js';
+import { drawIcons } from './framework/icons.js';
+
+function followSettingsChanges() {
+  onSettingsChanged(({ previous, next }) => {
+    if (next.unitSystem !== previous.unitSystem) switchLengthUnitSystem(next.unitSystem);
+    else refreshMeasurementFields();
+  });
+}
 
 async function start() {
-  if (hasHost()) await invoke('cmd_show_main_window');
+  showVersionLabel();
+  prepareUpdatePrompt();
+  seedLocalStorage();
+
+  applyTheme(loadSettings().theme);
+  installSettingsSections(document.getElementById('settings') ?? document);
+  installGlobalSettingsControls();
+
+  buildScreens();
+  enhanceMeasurementFields();
+  followSettingsChanges();
+  installQuickCalculators();
+
+  installTabs();
+  await restoreRememberedTab();
+  installKeyboardNavigation();
+  installPageScrollLock();
+
+  installWindowDrag();
+  installCloseFlow();
+  await installWindowControls();
+  installWhatsNew();
+
+  await startScreens();
+  drawIcons();
+
+  if (hasHost()) {
+    await invoke('cmd_show_main_window').catch((error) => console.error('Failed to show the main window:', error));
+    void checkForUpdates({ silent: true });
+  }
+
+  await loadSavedStates();
+  drawIcons();
   document.documentElement.dataset.ready = 'true';
 }
 

@@ -1,0 +1,58 @@
+// The confirmation and message dialog that every screen uses.
+import { element, button } from './dom.js';
+import { openModal } from './modal.js';
+
+let dialogCount = 0;
+
+/**
+ * Asks a question; answers true (confirm, Enter) or false (cancel, Escape, backdrop).
+ * Without a cancel label it is a message box with one button.
+ * @param {{ title: string, message: string, confirmLabel?: string, cancelLabel?: string }} options
+ * @returns {Promise<boolean>}
+ */
+export function confirmDialog({ title, message, confirmLabel = 'OK', cancelLabel }) {
+  return new Promise((resolve) => {
+    dialogCount += 1;
+    const titleId = `confirm-dialog-title-${dialogCount}`;
+    const confirm = button({ className: 'btn btn-primary confirm-dialog-confirm', text: confirmLabel });
+    const buttons = [confirm];
+    if (cancelLabel) {
+      const cancel = button({ className: 'btn confirm-dialog-cancel', text: cancelLabel });
+      cancel.addEventListener('click', () => answer(false));
+      buttons.unshift(cancel);
+    }
+    confirm.addEventListener('click', () => answer(true));
+    const modal = openModal([
+      element('h2', { className: 'confirm-dialog-title', text: title, attributes: { id: titleId } }),
+      element('p', { className: 'confirm-dialog-message', text: message }),
+      element('div', { className: 'confirm-dialog-buttons', children: buttons }),
+    ], {
+      className: 'confirm-dialog',
+      labelledBy: titleId,
+      onDismiss: () => answer(false),
+      onKey: (event) => {
+        if (event.key !== 'Enter') return false;
+        answer(true);
+        return true;
+      },
+    });
+    let answered = false;
+    /** @param {boolean} value */
+    function answer(value) {
+      if (answered) return;
+      answered = true;
+      modal.close();
+      resolve(value);
+    }
+    confirm.focus();
+  });
+}
+
+/**
+ * Shows a message with one "OK" button.
+ * @param {string} title
+ * @param {string} message
+ */
+export async function messageDialog(title, message) {
+  await confirmDialog({ title, message });
+}

@@ -1,0 +1,68 @@
+// Draws Lucide icons into every element that names one in `data-lucide-icon`.
+
+/**
+ * "chevron-left" → "ChevronLeft", "minimize-2" → "Minimize2".
+ * @param {string} name
+ */
+export function iconComponentName(name) {
+  return name.split('-').filter(Boolean).map((part) => part[0].toUpperCase() + part.slice(1)).join('');
+}
+
+/**
+ * @param {Element} element
+ */
+function drawIcon(element) {
+  const name = element.getAttribute('data-lucide-icon') ?? '';
+  const iconNode = typeof lucide === 'undefined' ? undefined : lucide.icons[iconComponentName(name)];
+  if (!iconNode) {
+    element.replaceChildren();
+    console.warn(`Lucide icon "${name}" was not found.`);
+    return;
+  }
+  const size = element.getAttribute('data-icon-size') ?? '16';
+  const svg = lucide.createElement(iconNode, {
+    width: size,
+    height: size,
+    'stroke-width': element.getAttribute('data-icon-stroke-width') ?? '2',
+    class: element.getAttribute('data-icon-class') ?? 'lucide-icon',
+    'aria-hidden': 'true',
+    focusable: 'false',
+  });
+  element.replaceChildren(svg);
+  element.setAttribute('data-icon-drawn', name);
+}
+
+/**
+ * Draws every icon under `root` whose drawing is missing or out of date.
+ * @param {ParentNode} [root]
+ */
+export function drawIcons(root = document) {
+  const elements = root.querySelectorAll('[data-lucide-icon]');
+  for (const element of elements) {
+    if (element.getAttribute('data-icon-drawn') !== element.getAttribute('data-lucide-icon')) drawIcon(element);
+  }
+}
+
+/**
+ * Switches an element to another icon and draws it.
+ * @param {Element} element
+ * @param {string} name
+ */
+export function setIcon(element, name) {
+  element.setAttribute('data-lucide-icon', name);
+  drawIcon(element);
+}
+
+/**
+ * A span that will show the named icon once drawn.
+ * @param {string} name
+ * @param {number} [size]
+ */
+export function iconElement(name, size) {
+  const span = document.createElement('span');
+  span.className = 'icon';
+  span.setAttribute('data-lucide-icon', name);
+  if (size) span.setAttribute('data-icon-size', String(size));
+  drawIcon(span);
+  return span;
+}

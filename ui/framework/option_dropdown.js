@@ -1,0 +1,132 @@
+// A drop-down list drawn over a hidden select: options may carry a delete button, and the
+// list opens below its trigger or above it when there is more room there.
+import { element, button } from './dom.js';
+import { iconElement } from './icons.js';
+
+/** @typedef {{ value: string, label: string, deleteLabel?: string }} DropdownOption */
+
+const MIN_ROOM_BELOW = 140;
+const MIN_LIST_HEIGHT = 120;
+const MAX_LIST_HEIGHT = 220;
+
+/** @type {Set<() => void>} */
+const openLists = new Set();
+
+export function closeAllDropdowns() {
+  for (const close of [...openLists]) close();
+}
+
+document.addEventListener('mousedown', (event) => {
+  if (event.target instanceof Element && event.target.closest('.option-dropdown-list, .option-dropdown-trigger')) return;
+  closeAllDropdowns();
+}, true);
+document.addEventListener('keydown', (event) => {
+  if (event.key === 'Escape' && openLists.size) {
+    closeAllDropdowns();
+    event.preventDefault();
+  }
+}, true);
+
+/**
+ * Where the list goes: below the trigger unless fewer than 140 px are free there and
+ * more are free above; its height is the free space − 4, kept in [120, 220].
+ * @param {{ top: number, bottom: number }} trigger
+ * @param {number} viewportHeight
+ */
+export function dropdownPlacement(trigger, viewportHeight) {
+  const below = viewportHeight - trigger.bottom;
+  const above = trigger.top;
+  const openAbove = below < MIN_ROOM_BELOW && above > below;
+  const room = openAbove ? above : below;
+  return { openAbove, height: Math.min(MAX_LIST_HEIGHT, Math.max(MIN_LIST_HEIGHT, room - 4)) };
+}
+
+/**
+ * Replaces a select's own list with the drop-down. The select keeps the value and fires
+ * "change" when the user chooses.
+ * @param {HTMLSelectElement} select
+ * @param {{ onDelete?: (value: string) => void }} [handlers]
+ */
+export function createOptionDropdown(select, { onDelete } = {}) {
+  const label = element('span', { className: 'option-dropdown-label' });
+  const trigger = button({
+    className: 'option-dropdown-trigger',
+    children: [label, iconElement('chevron-down', 14)],
+    attributes: { 'aria-haspopup': 'listbox', 'aria-expanded': 'false' },
+  });
+  const labelledBy = select.getAttribute('aria-label') ?? select.closest('.settings-field')?.querySelector('.settings-label')?.textContent ?? '';
+  if (labelledBy) trigger.setAttribute('aria-label', labelledBy);
+  select.hidden = true;
+  select.tabIndex = -1;
+  select.after(trigger);
+
+  /** @type {DropdownOption[]} */
+  let options = [];
+  /** @type {HTMLElement | null} */
+  let list = null;
+
+  function close() {
+    list?.remove();
+    list = null;
+    trigger.setAttribute('aria-expanded', 'false');
+    openLists.delete(close);
+  }
+
+  /** @param {string} value */
+  function choose(value) {
+    close();
+    render(options, value);
+    select.dispatchEvent(new Event('change', { bubbles: true }));
+    trigger.focus();
+  }
+
+  function open() {
+    closeAllDropdowns();
+    const rect = trigger.getBoundingClientRect();
+    const placement = dropdownPlacement(rect, window.innerHeight);
+    list = element('div', { className: 'option-dropdown-list', attributes: { role: 'listbox' } });
+    for (const option of options) {
+      const choice = button({
+        className: `option-dropdown-choice${option.value === select.value ? ' active' : ''}`,
+        text: option.label,
+        attributes: { role: 'option', 'aria-selected': String(option.value === select.value) },
+      });
+      choice.addEventListener('click', () => choose(option.value));
+      const row = element('div', { className: 'option-dropdown-row', children: [choice] });
+      if (option.deleteLabel && onDelete) {
+        const remove = button({ className: 'option-dropdown-delete', title: option.deleteLabel, children: [iconElement('x', 12)] });
+        remove.addEventListener('click', () => {
+          close();
+          onDelete(option.value);
+        });
+        row.append(remove);
+      }
+      list.append(row);
+    }
+    list.style.left = `${rect.left}px`;
+    list.style.width = `${rect.width}px`;
+    list.style.maxHeight = `${placement.height}px`;
+    if (placement.openAbove) list.style.bottom = `${window.innerHeight - rect.top}px`;
+    else list.style.top = `${rect.bottom}px`;
+    document.body.append(list);
+    trigger.setAttribute('aria-expanded', 'true');
+    openLists.add(close);
+    /** @type {HTMLElement | null} */ (list.querySelector('.active') ?? list.querySelector('button'))?.focus();
+  }
+
+  trigger.addEventListener('click', () => (list ? close() : open()));
+
+  /**
+   * Redraws the options with `value` chosen.
+   * @param {DropdownOption[]} next
+   * @param {string} value
+   */
+  function render(next, value) {
+    options = next;
+    select.replaceChildren(...options.map((option) => new Option(option.label, option.value)));
+    select.value = value;
+    label.textContent = options.find((option) => option.value === select.value)?.label ?? '';
+  }
+
+  return { render, close, trigger };
+}
