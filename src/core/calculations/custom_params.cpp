@@ -1,0 +1,198 @@
+#include "core/calculations/custom_params.h"
+
+#include <string_view>
+
+#include "core/calculations/engine_text.h"
+#include "core/calculations/field_checks.h"
+#include "core/json_read.h"
+
+namespace dovrin {
+
+namespace {
+
+using json_read::boolean_or;
+using json_read::number;
+using json_read::number_or;
+using json_read::string_or;
+
+JointInput read_joint_input(const Json& record) {
+  const JointInput defaults;
+  JointInput joint;
+  joint.design_id = string_or(record, "design_id", "");
+  joint.design_name = string_or(record, "design_name", "");
+  joint.use_for = string_or(record, "use_for", "");
+  joint.profile = string_or(record, "profile", "");
+  joint.lower_profile = string_or(record, "lower_profile", "");
+  joint.upper_profile = string_or(record, "upper_profile", "");
+  joint.mode = read_joint_mode(record);
+  joint.operation = string_or(record, "operation", "");
+  joint.circumference_position = string_or(record, "circumference_position", "");
+  joint.height_in = number_or(record, "height_in", defaults.height_in);
+  joint.width_in = number_or(record, "width_in", defaults.width_in);
+  joint.lower_height_in = number_or(record, "lower_height_in", defaults.lower_height_in);
+  joint.lower_width_in = number_or(record, "lower_width_in", defaults.lower_width_in);
+  joint.lower_operation = string_or(record, "lower_operation", "");
+  joint.lower_circumference_position = string_or(record, "lower_circumference_position", "");
+  joint.upper_height_in = number_or(record, "upper_height_in", defaults.upper_height_in);
+  joint.upper_width_in = number_or(record, "upper_width_in", defaults.upper_width_in);
+  joint.upper_operation = string_or(record, "upper_operation", "");
+  joint.upper_circumference_position = string_or(record, "upper_circumference_position", "");
+  joint.thickness_in = number_or(record, "thickness_in", defaults.thickness_in);
+  joint.apply_to_base = boolean_or(record, "apply_to_base", defaults.apply_to_base);
+  joint.apply_to_risers = boolean_or(record, "apply_to_risers", defaults.apply_to_risers);
+  joint.apply_to_top = boolean_or(record, "apply_to_top", defaults.apply_to_top);
+  return joint;
+}
+
+JointInput read_optional_joint(const Json& record, std::string_view key) {
+  return json_read::record_or(record, key, read_joint_input, JointInput{});
+}
+
+JointSettings read_joint_settings(const Json& record) {
+  return {read_optional_joint(record, "top"), read_optional_joint(record, "bottom")};
+}
+
+JointGapInput read_joint_gap(const Json& record) {
+  JointGapInput gap;
+  gap.id = string_or(record, "id", "");
+  gap.upper_part = string_or(record, "upper_part", "");
+  gap.lower_part = string_or(record, "lower_part", "");
+  gap.upper_label = string_or(record, "upper_label", "");
+  gap.lower_label = string_or(record, "lower_label", "");
+  gap.design_id = string_or(record, "design_id", "");
+  gap.design_name = string_or(record, "design_name", "");
+  gap.upper_joint = read_optional_joint(record, "upper_joint");
+  gap.lower_joint = read_optional_joint(record, "lower_joint");
+  return gap;
+}
+
+RiserInput read_riser(const Json& record) { return {number(record, "height_in"), number(record, "quantity")}; }
+
+RoundOpeningInput read_round_opening(const Json& record) {
+  return {number(record, "diameter_in"), number(record, "quantity")};
+}
+
+RectOpeningInput read_rect_opening(const Json& record) {
+  return {number(record, "width_in"), number(record, "length_in"), number(record, "quantity")};
+}
+
+WallOpeningInput read_wall_opening(const Json& record) {
+  const WallOpeningInput defaults;
+  WallOpeningInput opening;
+  opening.width_in = number(record, "width_in");
+  opening.height_in = number(record, "height_in");
+  opening.quantity = number(record, "quantity");
+  opening.part = string_or(record, "part", defaults.part);
+  opening.allocation_percent = number_or(record, "allocation_percent", defaults.allocation_percent);
+  return opening;
+}
+
+void check_joint(FieldChecks& checks, const std::string& prefix, const JointInput& joint) {
+  checks.number(prefix + " height", joint.height_in)
+      .number(prefix + " width", joint.width_in)
+      .number(prefix + " lower height", joint.lower_height_in)
+      .number(prefix + " lower width", joint.lower_width_in)
+      .number(prefix + " upper height", joint.upper_height_in)
+      .number(prefix + " upper width", joint.upper_width_in)
+      .number(prefix + " thickness", joint.thickness_in);
+}
+
+// "riser " + 2, counted from 1.
+std::string row_name(std::string_view prefix, std::size_t index) {
+  return std::string(prefix) + std::to_string(index + 1);
+}
+
+void check_wall_openings(FieldChecks& checks, std::string_view prefix, const std::vector<WallOpeningInput>& rows) {
+  for (std::size_t i = 0; i < rows.size() && !checks.failed(); ++i) {
+    const std::string name = row_name(prefix, i);
+    checks.number(name + " width", rows[i].width_in)
+        .number(name + " height", rows[i].height_in)
+        .number(name + " quantity", rows[i].quantity)
+        .percent(name + " in part percent", rows[i].allocation_percent);
+  }
+}
+
+}  // namespace
+
+CustomStructureParams read_custom_structure_params(const Json& params) {
+  json_read::require_object(params, "params");
+  const CustomStructureParams defaults;
+  CustomStructureParams p;
+  p.calculator_mode = string_or(params, "calculator_mode", defaults.calculator_mode);
+  p.l_in = number(params, "l_in");
+  p.w_in = number(params, "w_in");
+  p.base_height_in = number(params, "base_height_in");
+  p.base_quantity = number_or(params, "base_quantity", defaults.base_quantity);
+  p.risers = json_read::array_or_empty<RiserInput>(params, "risers", read_riser);
+  p.wall_thickness_in = number(params, "wall_thickness_in");
+  p.top_thickness_in = number(params, "top_thickness_in");
+  p.mono_top_height_in = number_or(params, "mono_top_height_in", defaults.mono_top_height_in);
+  p.bottom_thickness_in = number(params, "bottom_thickness_in");
+  p.base_extension_in = number(params, "base_extension_in");
+  p.top_extension_in = number(params, "top_extension_in");
+  p.capacity_deduction_in = number_or(params, "capacity_deduction_in", defaults.capacity_deduction_in);
+  p.joint_height_basis = string_or(params, "joint_height_basis", defaults.joint_height_basis);
+  p.top_quantity = number_or(params, "top_quantity", defaults.top_quantity);
+  p.top_shape = string_or(params, "top_shape", defaults.top_shape);
+  p.round_top_openings = json_read::array_or_empty<RoundOpeningInput>(params, "round_top_openings", read_round_opening);
+  p.rect_top_openings = json_read::array_or_empty<RectOpeningInput>(params, "rect_top_openings", read_rect_opening);
+  p.round_wall_openings = json_read::array_or_empty<WallOpeningInput>(params, "round_wall_openings", read_wall_opening);
+  p.rect_wall_openings = json_read::array_or_empty<WallOpeningInput>(params, "rect_wall_openings", read_wall_opening);
+  p.joints = json_read::record_or(params, "joints", read_joint_settings, JointSettings{});
+  p.joint_gaps = json_read::array_or_empty<JointGapInput>(params, "joint_gaps", read_joint_gap);
+  p.price_per_cy = number(params, "price_per_cy");
+  p.unit_weight = number(params, "unit_weight");
+  return p;
+}
+
+std::optional<std::string> validate_custom_structure_params(const CustomStructureParams& p) {
+  FieldChecks checks;
+  checks.positive("inside length", p.l_in)
+      .positive("inside width", p.w_in)
+      .number("base height", p.base_height_in)
+      .number("base quantity", p.base_quantity)
+      .number("wall thickness", p.wall_thickness_in)
+      .number("top thickness", p.top_thickness_in)
+      .number("mono top wall height", p.mono_top_height_in)
+      .number("bottom thickness", p.bottom_thickness_in)
+      .number("base extension", p.base_extension_in)
+      .number("top extension", p.top_extension_in)
+      .number("structure gallons deduction", p.capacity_deduction_in)
+      .number("top quantity", p.top_quantity)
+      .number("price per cubic yard", p.price_per_cy)
+      .number("unit weight", p.unit_weight);
+  check_joint(checks, "top joint", p.joints.top);
+  check_joint(checks, "bottom joint", p.joints.bottom);
+
+  for (std::size_t i = 0; i < p.joint_gaps.size() && !checks.failed(); ++i) {
+    const std::string name = row_name("joint gap ", i);
+    check_joint(checks, name + " upper joint", p.joint_gaps[i].upper_joint);
+    check_joint(checks, name + " lower joint", p.joint_gaps[i].lower_joint);
+  }
+  for (std::size_t i = 0; i < p.risers.size() && !checks.failed(); ++i) {
+    const std::string name = row_name("riser ", i);
+    checks.number(name + " height", p.risers[i].height_in).number(name + " quantity", p.risers[i].quantity);
+  }
+  for (std::size_t i = 0; i < p.round_top_openings.size() && !checks.failed(); ++i) {
+    const std::string name = row_name("round opening ", i);
+    checks.number(name + " diameter", p.round_top_openings[i].diameter_in)
+        .number(name + " quantity", p.round_top_openings[i].quantity);
+  }
+  for (std::size_t i = 0; i < p.rect_top_openings.size() && !checks.failed(); ++i) {
+    const std::string name = row_name("rectangular opening ", i);
+    checks.number(name + " width", p.rect_top_openings[i].width_in)
+        .number(name + " length", p.rect_top_openings[i].length_in)
+        .number(name + " quantity", p.rect_top_openings[i].quantity);
+  }
+  check_wall_openings(checks, "round wall opening ", p.round_wall_openings);
+  check_wall_openings(checks, "rectangular wall opening ", p.rect_wall_openings);
+  return checks.first_failure();
+}
+
+bool is_weir_mode(const CustomStructureParams& params) {
+  return normalized_is_one_of(params.calculator_mode, {"weir-walls"});
+}
+
+bool has_round_top(const CustomStructureParams& params) { return normalized_is_one_of(params.top_shape, {"round"}); }
+
+}  // namespace dovrin

@@ -1,0 +1,125 @@
+#pragma once
+
+// The request of `calculate_custom`: a rectangular structure (base, risers, top), a top
+// alone or a weir wall. Lengths in inches, unit weight in lb/cy, price per cy.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculations/joint_mode.h"
+#include "core/json.h"
+
+namespace dovrin {
+
+struct RiserInput {
+  double height_in = 0;
+  double quantity = 0;
+};
+
+struct RoundOpeningInput {
+  double diameter_in = 0;
+  double quantity = 0;
+};
+
+struct RectOpeningInput {
+  double width_in = 0;
+  double length_in = 0;
+  double quantity = 0;
+};
+
+// A hole through a wall; round rows are elliptical with the given width and height.
+struct WallOpeningInput {
+  double width_in = 0;
+  double height_in = 0;
+  double quantity = 0;
+  std::string part = "base";
+  // Share of the hole's concrete this row deducts from `part`.
+  double allocation_percent = 100;
+};
+using RoundWallOpeningInput = WallOpeningInput;
+using RectWallOpeningInput = WallOpeningInput;
+
+struct JointInput {
+  std::string design_id;
+  std::string design_name;
+  std::string use_for;
+  std::string profile;
+  std::string lower_profile;
+  std::string upper_profile;
+  JointMode mode = JointMode::none;
+  std::string operation;
+  std::string circumference_position;
+  double height_in = 0;
+  double width_in = 0;
+  double lower_height_in = 0;
+  double lower_width_in = 0;
+  std::string lower_operation;
+  std::string lower_circumference_position;
+  double upper_height_in = 0;
+  double upper_width_in = 0;
+  std::string upper_operation;
+  std::string upper_circumference_position;
+  double thickness_in = 0;
+  bool apply_to_base = true;
+  bool apply_to_risers = true;
+  bool apply_to_top = false;
+};
+
+// One joint between two stacked pieces.
+struct JointGapInput {
+  std::string id;
+  std::string upper_part;
+  std::string lower_part;
+  std::string upper_label;
+  std::string lower_label;
+  std::string design_id;
+  std::string design_name;
+  JointInput upper_joint;  // the upper piece's bottom joint
+  JointInput lower_joint;  // the lower piece's top joint
+};
+
+// The single top and bottom joint used when no joint gaps are sent.
+struct JointSettings {
+  JointInput top;
+  JointInput bottom;
+};
+
+struct CustomStructureParams {
+  std::string calculator_mode = "custom-structure";
+  double l_in = 0;
+  double w_in = 0;
+  double base_height_in = 0;
+  double base_quantity = 1;
+  std::vector<RiserInput> risers;
+  double wall_thickness_in = 0;
+  double top_thickness_in = 0;
+  double mono_top_height_in = 0;
+  double bottom_thickness_in = 0;
+  double base_extension_in = 0;
+  double top_extension_in = 0;
+  double capacity_deduction_in = 12;
+  std::string joint_height_basis = "outside";
+  double top_quantity = 1;
+  std::string top_shape = "rectangular";
+  std::vector<RoundOpeningInput> round_top_openings;
+  std::vector<RectOpeningInput> rect_top_openings;
+  std::vector<RoundWallOpeningInput> round_wall_openings;
+  std::vector<RectWallOpeningInput> rect_wall_openings;
+  JointSettings joints;
+  std::vector<JointGapInput> joint_gaps;
+  double price_per_cy = 0;
+  double unit_weight = 0;
+};
+
+// Reads the request with its defaults; throws ReadError on a missing key, a wrong type
+// or an unknown joint mode. Unknown keys are ignored.
+CustomStructureParams read_custom_structure_params(const Json& params);
+
+// The message of the first failing check, or nothing when the request is valid.
+std::optional<std::string> validate_custom_structure_params(const CustomStructureParams& params);
+
+bool is_weir_mode(const CustomStructureParams& params);
+bool has_round_top(const CustomStructureParams& params);
+
+}  // namespace dovrin
