@@ -1,0 +1,181 @@
+#include "core/calculations/box_piece.h"
+
+#include "core/calculations/field_checks.h"
+#include "core/calculations/rounding.h"
+#include "core/calculations/units.h"
+#include "core/json_read.h"
+
+namespace dovrin {
+
+namespace {
+
+using json_read::number;
+using units::cubic_feet_from_cubic_inches;
+
+BoxPieceType read_piece_type(const Json& record) {
+  const std::string text = json_read::string_one_of(record, "piece_type", {"base", "riser", "top"});
+  if (text == "riser") return BoxPieceType::riser;
+  if (text == "top") return BoxPieceType::top;
+  return BoxPieceType::base;
+}
+
+const Json& required_array(const Json& record, std::string_view key) {
+  auto it = record.find(key);
+  if (it == record.end()) json_read::fail_missing(key);
+  if (!it->is_array()) json_read::fail_type(key, "an array", *it);
+  return *it;
+}
+
+double number_item(const Json& item, std::string_view key) {
+  if (!item.is_number()) json_read::fail_type(key, "an array of numbers", item);
+  return item.get<double>();
+}
+
+std::vector<std::array<double, 2>> read_rect_holes(const Json& record) {
+  static constexpr std::string_view kKey = "holes_rect";
+  std::vector<std::array<double, 2>> holes;
+  for (const Json& hole : required_array(record, kKey)) {
+    if (!hole.is_array() || hole.size() != 2 || !hole[0].is_number() || !hole[1].is_number()) {
+      throw ReadError("invalid entry in `holes_rect`: expected a list of two numbers, found " +
+                      hole.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+    holes.push_back({hole[0].get<double>(), hole[1].get<double>()});
+  }
+  return holes;
+}
+
+std::vector<double> read_round_holes(const Json& record) {
+  static constexpr std::string_view kKey = "holes_round";
+  std::vector<double> diameters_in;
+  for (const Json& diameter : required_array(record, kKey)) diameters_in.push_back(number_item(diameter, kKey));
+  return diameters_in;
+}
+
+// A slab reaching `extension_in` beyond the outside of the walls on every side.
+double slab_cf(const CalcParams& params, double extension_in) {
+  const double length_in = params.l_in + 2 * params.wt + 2 * extension_in;
+  const double width_in = params.w_in + 2 * params.wt + 2 * extension_in;
+  return cubic_feet_from_cubic_inches(length_in * width_in * params.bt);
+}
+
+void write_part(Json& out, std::string_view name, const VolumeComponent& part) {
+  const std::string key(name);
+  out[key + "_cf"] = part.cf;
+  out[key + "_cy"] = part.cy;
+  out[key + "_weight"] = part.weight_lb;
+}
+
+}  // namespace
+
+CalcParams read_calc_params(const Json& record) {
+  json_read::require_object(record, "params");
+  CalcParams params;
+  params.piece_type = read_piece_type(record);
+  params.l_in = number(record, "l_in");
+  params.w_in = number(record, "w_in");
+  params.h = number(record, "h");
+  params.wt = number(record, "wt");
+  params.bt = number(record, "bt");
+  params.ext = number(record, "ext");
+  params.top_ext = number(record, "top_ext");
+  params.jh_top = number(record, "jh_top");
+  params.jh_bot = number(record, "jh_bot");
+  params.holes_rect = read_rect_holes(record);
+  params.holes_round = read_round_holes(record);
+  params.price_per_cy = number(record, "price_per_cy");
+  params.unit_weight = number(record, "unit_weight");
+  return params;
+}
+
+std::optional<std::string> validate_calc_params(const CalcParams& params) {
+  FieldChecks checks;
+  checks.number("inside length", params.l_in)
+      .number("inside width", params.w_in)
+      .number("height", params.h)
+      .number("wall thickness", params.wt)
+      .number("slab thickness", params.bt)
+      .number("base extension", params.ext)
+      .number("top extension", params.top_ext)
+      .number("top joint height", params.jh_top)
+      .number("bottom joint height", params.jh_bot)
+      .number("price per cubic yard", params.price_per_cy)
+      .number("unit weight", params.unit_weight);
+  if (checks.failed()) return checks.first_failure();
+  if (params.l_in == 0 || params.w_in == 0) return "inside length and width must be greater than zero";
+  if (params.wt == 0 && (params.h > 0 || params.jh_top > 0 || params.jh_bot > 0)) {
+    return "wall thickness must be greater than zero";
+  }
+  return std::nullopt;
+}
+
+BoxPieceResult calculate_box_piece(const CalcParams& params) {
+  const double t = params.wt;
+  const double wall_plan_area_in2 = t * (2 * params.l_in + 2 * params.w_in + 4 * t);
+  const double walls_cf = params.h > 0 ? cubic_feet_from_cubic_inches(wall_plan_area_in2 * params.h) : 0;
+  const bool has_slab = params.bt > 0;
+  const double floor_cf = params.piece_type == BoxPieceType::base && has_slab ? slab_cf(params, params.ext) : 0;
+  const double top_slab_cf = params.piece_type == BoxPieceType::top && has_slab ? slab_cf(params, params.top_ext) : 0;
+
+  // A riser has no slab, so holes in it remove nothing.
+  const double hole_depth_in = floor_cf > 0 || top_slab_cf > 0 ? params.bt : 0;
+  double holes_rect_cf = 0;
+  for (const auto& [side_a_in, side_b_in] : params.holes_rect) {
+    holes_rect_cf += cubic_feet_from_cubic_inches(side_a_in * side_b_in * hole_depth_in);
+  }
+  double holes_round_cf = 0;
+  for (double diameter_in : params.holes_round) {
+    const double radius_in = diameter_in / 2;
+    holes_round_cf += cubic_feet_from_cubic_inches(units::kPi * (radius_in * radius_in) * hole_depth_in);
+  }
+  // Joint concrete is always added, whatever the joint's shape.
+  const double joints_cf = cubic_feet_from_cubic_inches(wall_plan_area_in2 * (params.jh_top + params.jh_bot));
+  const double void_cf = cubic_feet_from_cubic_inches(params.h * params.l_in * params.w_in);
+
+  BoxPieceResult result;
+  result.total_cf = walls_cf + floor_cf + top_slab_cf + joints_cf - holes_rect_cf - holes_round_cf;
+  const double total_cy = units::cubic_yards_from_cubic_feet(result.total_cf);
+  result.total_cy = rounding::to_4_decimals(total_cy);
+  result.weight_lb = rounding::to_2_decimals(total_cy * params.unit_weight);
+  result.cost = rounding::to_2_decimals(params.price_per_cy * total_cy);
+
+  BoxPieceBreakdown& breakdown = result.breakdown;
+  breakdown.top_slab = make_volume_component(top_slab_cf, params.unit_weight);
+  breakdown.joints = make_volume_component(joints_cf, params.unit_weight);
+  breakdown.walls = make_volume_component(walls_cf, params.unit_weight);
+  breakdown.floor = make_volume_component(floor_cf, params.unit_weight);
+  breakdown.void_space = make_volume_component(void_cf, params.unit_weight);
+  breakdown.void_gallons = rounding::to_2_decimals(void_cf * units::kGallonsPerCubicFoot);
+  breakdown.holes_rect_cf = rounding::to_4_decimals(holes_rect_cf);
+  breakdown.holes_round_cf = rounding::to_4_decimals(holes_round_cf);
+  return result;
+}
+
+void to_json(Json& out, const BoxPieceResult& result) {
+  const BoxPieceBreakdown& parts = result.breakdown;
+  Json breakdown = Json::object();
+  write_part(breakdown, "top_slab", parts.top_slab);
+  write_part(breakdown, "joints", parts.joints);
+  write_part(breakdown, "walls", parts.walls);
+  write_part(breakdown, "floor", parts.floor);
+  write_part(breakdown, "void", parts.void_space);
+  breakdown["void_gallons"] = parts.void_gallons;
+  breakdown["holes_rect_cf"] = parts.holes_rect_cf;
+  breakdown["holes_round_cf"] = parts.holes_round_cf;
+
+  out = Json::object();
+  out["total_cf"] = result.total_cf;
+  out["total_cy"] = result.total_cy;
+  out["weight_lb"] = result.weight_lb;
+  out["cost"] = result.cost;
+  out["breakdown"] = std::move(breakdown);
+}
+
+void register_box_engine_command(CommandRegistry& registry) {
+  registry.add("calculate_box", [](const CommandArgs& args) {
+    const CalcParams params = args.record("params", read_calc_params);
+    if (std::optional<std::string> failure = validate_calc_params(params)) return CommandResult::error(*failure);
+    return CommandResult::ok(Json(calculate_box_piece(params)));
+  });
+}
+
+}  // namespace dovrin

@@ -1,0 +1,73 @@
+#pragma once
+
+// The box piece engine: one rectangular base, riser or top from its inside size, wall and
+// slab thicknesses, slab extensions, joint heights and the holes through its slab.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculations/volume_component.h"
+#include "core/command_registry.h"
+#include "core/json.h"
+
+namespace dovrin {
+
+enum class BoxPieceType { base, riser, top };
+
+// The request; every length in inches.
+struct CalcParams {
+  BoxPieceType piece_type = BoxPieceType::base;
+  double l_in = 0;
+  double w_in = 0;
+  double h = 0;        // wall height
+  double wt = 0;       // wall thickness
+  double bt = 0;       // slab thickness: a base's floor, a top's top slab
+  double ext = 0;      // a base's floor slab beyond the outside of the walls
+  double top_ext = 0;  // a top's slab beyond the outside of the walls
+  double jh_top = 0;
+  double jh_bot = 0;
+  std::vector<std::array<double, 2>> holes_rect;  // side lengths
+  std::vector<double> holes_round;                // diameters
+  double price_per_cy = 0;
+  double unit_weight = 0;
+};
+
+// Each part as cubic feet, cubic yards and weight; written out as flat `…_cf`, `…_cy` and
+// `…_weight` keys.
+struct BoxPieceBreakdown {
+  VolumeComponent top_slab;
+  VolumeComponent joints;
+  VolumeComponent walls;
+  VolumeComponent floor;
+  VolumeComponent void_space;
+  double void_gallons = 0;
+  double holes_rect_cf = 0;
+  double holes_round_cf = 0;
+};
+
+struct BoxPieceResult {
+  double total_cf = 0;
+  double total_cy = 0;
+  double weight_lb = 0;
+  double cost = 0;
+  BoxPieceBreakdown breakdown;
+};
+
+// Throws ReadError for a missing key, a wrong JSON type, an unknown `piece_type` or a
+// rectangular hole that is not two numbers.
+CalcParams read_calc_params(const Json& params);
+
+// The first failing check's message, or nothing when the request may be computed.
+std::optional<std::string> validate_calc_params(const CalcParams& params);
+
+// `params` must have passed validate_calc_params.
+BoxPieceResult calculate_box_piece(const CalcParams& params);
+
+void to_json(Json& out, const BoxPieceResult& result);
+
+// `calculate_box`: reads `params`, validates, computes.
+void register_box_engine_command(CommandRegistry& registry);
+
+}  // namespace dovrin

@@ -1,0 +1,165 @@
+#include "core/calculations/manhole_params.h"
+
+#include <cmath>
+
+#include "core/calculations/field_checks.h"
+#include "core/json_read.h"
+
+namespace dovrin {
+
+namespace {
+
+using json_read::array_or_empty;
+using json_read::number;
+using json_read::number_or;
+using json_read::record_or;
+using json_read::string_or;
+
+ManholeRiserInput read_riser(const Json& row) { return {number(row, "height_in"), number(row, "quantity")}; }
+
+ManholeRoundOpeningInput read_round_opening(const Json& row) {
+  return {number(row, "diameter_in"), number(row, "quantity")};
+}
+
+ManholeRectOpeningInput read_rect_opening(const Json& row) {
+  return {number(row, "width_in"), number(row, "length_in"), number(row, "quantity")};
+}
+
+ManholeWallRoundOpeningInput read_wall_opening(const Json& row) {
+  ManholeWallRoundOpeningInput opening;
+  opening.width_in = number(row, "width_in");
+  opening.height_in = number(row, "height_in");
+  opening.quantity = number(row, "quantity");
+  opening.part = string_or(row, "part", opening.part);
+  opening.allocation_percent = number_or(row, "allocation_percent", opening.allocation_percent);
+  return opening;
+}
+
+ManholeJointInput read_joint(const Json& record) {
+  ManholeJointInput joint;
+  joint.design_id = string_or(record, "design_id", "");
+  joint.design_name = string_or(record, "design_name", "");
+  joint.profile = string_or(record, "profile", "");
+  joint.circumference_position = string_or(record, "circumference_position", "");
+  joint.height_in = number_or(record, "height_in", 0);
+  joint.width_in = number_or(record, "width_in", 0);
+  joint.mode = read_joint_mode(record);
+  return joint;
+}
+
+ManholeJointGapInput read_joint_gap(const Json& row) {
+  ManholeJointGapInput gap;
+  gap.id = string_or(row, "id", "");
+  gap.upper_part = string_or(row, "upper_part", "");
+  gap.lower_part = string_or(row, "lower_part", "");
+  gap.upper_label = string_or(row, "upper_label", "");
+  gap.lower_label = string_or(row, "lower_label", "");
+  gap.design_id = string_or(row, "design_id", "");
+  gap.design_name = string_or(row, "design_name", "");
+  gap.upper_joint = record_or(row, "upper_joint", read_joint, ManholeJointInput{});
+  gap.lower_joint = record_or(row, "lower_joint", read_joint, ManholeJointInput{});
+  return gap;
+}
+
+std::string row_name(std::string_view prefix, std::size_t index, std::string_view field) {
+  std::string name(prefix);
+  name.append(std::to_string(index + 1)).append(field);
+  return name;
+}
+
+bool is_positive_number(double value) { return std::isfinite(value) && value > 0; }
+
+void check_joint(FieldChecks& checks, const std::string& name, const ManholeJointInput& joint) {
+  checks.number(name + " height", joint.height_in).number(name + " width", joint.width_in);
+}
+
+void check_wall_openings(FieldChecks& checks, std::string_view prefix,
+                         const std::vector<ManholeWallRoundOpeningInput>& openings) {
+  for (std::size_t i = 0; i < openings.size() && !checks.failed(); ++i) {
+    const ManholeWallRoundOpeningInput& opening = openings[i];
+    checks.number(row_name(prefix, i, " width"), opening.width_in)
+        .number(row_name(prefix, i, " height"), opening.height_in)
+        .number(row_name(prefix, i, " quantity"), opening.quantity)
+        .percent(row_name(prefix, i, " in part percent"), opening.allocation_percent);
+  }
+}
+
+bool wall_heights_used(const ManholeParams& params) {
+  if (params.base_wall_height_in > 0 || params.mono_top_height_in > 0) return true;
+  for (const ManholeRiserInput& riser : params.risers) {
+    if (riser.height_in > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ManholeParams read_manhole_params(const Json& record) {
+  json_read::require_object(record, "params");
+  ManholeParams params;
+  params.inside_diameter_in = number(record, "inside_diameter_in");
+  params.wall_thickness_in = number(record, "wall_thickness_in");
+  params.base_wall_height_in = number(record, "base_wall_height_in");
+  params.base_slab_thickness_in = number(record, "base_slab_thickness_in");
+  params.base_extension_in = number(record, "base_extension_in");
+  params.risers = array_or_empty<ManholeRiserInput>(record, "risers", read_riser);
+  params.top_slab_thickness_in = number_or(record, "top_slab_thickness_in", 0);
+  params.top_extension_in = number_or(record, "top_extension_in", 0);
+  params.mono_top_height_in = number_or(record, "mono_top_height_in", 0);
+  params.capacity_deduction_in = number_or(record, "capacity_deduction_in", 0);
+  params.top_openings = array_or_empty<ManholeRoundOpeningInput>(record, "top_openings", read_round_opening);
+  params.top_rect_openings = array_or_empty<ManholeRectOpeningInput>(record, "top_rect_openings", read_rect_opening);
+  params.wall_round_openings =
+      array_or_empty<ManholeWallRoundOpeningInput>(record, "wall_round_openings", read_wall_opening);
+  params.wall_rect_openings = array_or_empty<ManholeWallRectOpeningInput>(record, "wall_rect_openings", read_wall_opening);
+  params.stack_joint = record_or(record, "stack_joint", read_joint, ManholeJointInput{});
+  params.top_joint = record_or(record, "top_joint", read_joint, ManholeJointInput{});
+  params.joint_gaps = array_or_empty<ManholeJointGapInput>(record, "joint_gaps", read_joint_gap);
+  params.joint_height_basis = string_or(record, "joint_height_basis", params.joint_height_basis);
+  params.price_per_cy = number(record, "price_per_cy");
+  params.unit_weight = number(record, "unit_weight");
+  return params;
+}
+
+std::optional<std::string> validate_manhole_params(const ManholeParams& params) {
+  if (!is_positive_number(params.inside_diameter_in)) return "inside diameter must be greater than zero";
+
+  FieldChecks checks;
+  checks.number("wall thickness", params.wall_thickness_in)
+      .number("base wall height", params.base_wall_height_in)
+      .number("base slab thickness", params.base_slab_thickness_in)
+      .number("base extension", params.base_extension_in)
+      .number("top slab thickness", params.top_slab_thickness_in)
+      .number("top extension", params.top_extension_in)
+      .number("mono top height", params.mono_top_height_in)
+      .number("capacity deduction", params.capacity_deduction_in)
+      .number("price per cubic yard", params.price_per_cy);
+  if (checks.failed()) return checks.first_failure();
+
+  if (!is_positive_number(params.unit_weight)) return "unit weight must be greater than zero";
+  if (params.wall_thickness_in <= 0 && wall_heights_used(params)) {
+    return "wall thickness must be greater than zero when wall heights are used";
+  }
+
+  for (std::size_t i = 0; i < params.top_openings.size() && !checks.failed(); ++i) {
+    checks.number(row_name("round top opening ", i, " diameter"), params.top_openings[i].diameter_in)
+        .number(row_name("round top opening ", i, " quantity"), params.top_openings[i].quantity);
+  }
+  for (std::size_t i = 0; i < params.top_rect_openings.size() && !checks.failed(); ++i) {
+    const ManholeRectOpeningInput& opening = params.top_rect_openings[i];
+    checks.number(row_name("rectangular top opening ", i, " width"), opening.width_in)
+        .number(row_name("rectangular top opening ", i, " length"), opening.length_in)
+        .number(row_name("rectangular top opening ", i, " quantity"), opening.quantity);
+  }
+  check_wall_openings(checks, "round wall opening ", params.wall_round_openings);
+  check_wall_openings(checks, "rectangular wall opening ", params.wall_rect_openings);
+  check_joint(checks, "stack joint", params.stack_joint);
+  check_joint(checks, "top joint", params.top_joint);
+  for (std::size_t i = 0; i < params.joint_gaps.size() && !checks.failed(); ++i) {
+    check_joint(checks, row_name("joint gap ", i, " upper joint"), params.joint_gaps[i].upper_joint);
+    check_joint(checks, row_name("joint gap ", i, " lower joint"), params.joint_gaps[i].lower_joint);
+  }
+  return checks.first_failure();
+}
+
+}  // namespace dovrin

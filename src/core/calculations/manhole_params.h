@@ -1,0 +1,93 @@
+#pragma once
+
+// The request of the manhole engine: every length in inches, unit weight in pounds per
+// cubic yard, price per cubic yard.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculations/joint_mode.h"
+#include "core/json.h"
+
+namespace dovrin {
+
+struct ManholeRiserInput {
+  double height_in = 0;
+  double quantity = 0;
+};
+
+struct ManholeRoundOpeningInput {
+  double diameter_in = 0;
+  double quantity = 0;
+};
+
+struct ManholeRectOpeningInput {
+  double width_in = 0;
+  double length_in = 0;
+  double quantity = 0;
+};
+
+// An opening through a curved wall; round rows are elliptical holes of this width and height.
+struct ManholeWallRoundOpeningInput {
+  double width_in = 0;
+  double height_in = 0;
+  double quantity = 0;
+  std::string part = "base";
+  double allocation_percent = 100;
+};
+using ManholeWallRectOpeningInput = ManholeWallRoundOpeningInput;
+
+struct ManholeJointInput {
+  std::string design_id;
+  std::string design_name;
+  std::string profile;
+  // "mid" stands for a record that was not sent at all; a sent record defaults to empty.
+  std::string circumference_position = "mid";
+  double height_in = 0;
+  double width_in = 0;
+  JointMode mode = JointMode::none;
+};
+
+struct ManholeJointGapInput {
+  std::string id;
+  std::string upper_part;
+  std::string lower_part;
+  std::string upper_label;
+  std::string lower_label;
+  std::string design_id;
+  std::string design_name;
+  ManholeJointInput upper_joint;  // the upper piece's bottom joint
+  ManholeJointInput lower_joint;  // the lower piece's top joint
+};
+
+struct ManholeParams {
+  double inside_diameter_in = 0;
+  double wall_thickness_in = 0;
+  double base_wall_height_in = 0;
+  double base_slab_thickness_in = 0;
+  double base_extension_in = 0;
+  std::vector<ManholeRiserInput> risers;
+  double top_slab_thickness_in = 0;
+  double top_extension_in = 0;
+  double mono_top_height_in = 0;
+  double capacity_deduction_in = 0;
+  std::vector<ManholeRoundOpeningInput> top_openings;
+  std::vector<ManholeRectOpeningInput> top_rect_openings;
+  std::vector<ManholeWallRoundOpeningInput> wall_round_openings;
+  std::vector<ManholeWallRectOpeningInput> wall_rect_openings;
+  ManholeJointInput stack_joint;  // used when joint_gaps is empty
+  ManholeJointInput top_joint;    // used when joint_gaps is empty
+  std::vector<ManholeJointGapInput> joint_gaps;
+  std::string joint_height_basis = "outside";
+  double price_per_cy = 0;
+  double unit_weight = 0;
+};
+
+// Throws ReadError for a missing required key, a wrong JSON type or an unknown `mode`.
+ManholeParams read_manhole_params(const Json& params);
+
+// The first failing check's message, or nothing when the request may be computed.
+std::optional<std::string> validate_manhole_params(const ManholeParams& params);
+
+}  // namespace dovrin
