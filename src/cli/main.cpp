@@ -3,8 +3,14 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <QCoreApplication>
 
 #include "core/commands.h"
+#include "core/data_folder.h"
+#include "core/path_text.h"
+#include "net/qt_http_client.h"
 
 namespace {
 
@@ -13,9 +19,10 @@ using dovrin::CommandResult;
 using dovrin::Json;
 
 constexpr const char* kUsage =
-    "usage: dovrin-cli COMMAND [ARGS_JSON | -]\n"
-    "       dovrin-cli batch < requests.jsonl\n"
+    "usage: dovrin-cli [--data-dir DIR] COMMAND [ARGS_JSON | -]\n"
+    "       dovrin-cli [--data-dir DIR] batch < requests.jsonl\n"
     "\n"
+    "--data-dir DIR keeps the stores and profiles in DIR instead of the user's data folder.\n"
     "COMMAND runs one host command with the JSON arguments object ARGS_JSON (read from\n"
     "standard input when omitted or '-'); the JSON result goes to standard output.\n"
     "batch reads one {\"command\": NAME, \"args\": OBJECT} per line and answers one\n"
@@ -69,21 +76,35 @@ int run_batch(const CommandRegistry& registry) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) return usage_error("expected a command");
-  const std::string command = argv[1];
+  std::vector<std::string> words(argv + 1, argv + argc);
+  dovrin::Platform platform;
+  platform.data_dir = dovrin::default_data_dir();
+  if (!words.empty() && words.front() == "--data-dir") {
+    if (words.size() < 2 || words[1].empty()) return usage_error("--data-dir needs a folder");
+    platform.data_dir = dovrin::path_from_text(words[1]);
+    words.erase(words.begin(), words.begin() + 2);
+  }
+  if (words.empty() || words.size() > 2) return usage_error("expected a command");
+  const std::string command = words[0];
   if (command == "-h" || command == "--help") {
     std::cout << kUsage;
     return 0;
   }
 
+  // The network client needs an application object; only the program name is passed,
+  // so no argument of ours is taken for a Qt option.
+  int qt_argc = 1;
+  QCoreApplication application(qt_argc, argv);
+  dovrin::net::QtHttpClient http;
+  platform.http = &http;
   CommandRegistry registry;
-  register_all_commands(registry, dovrin::Platform{});
+  register_all_commands(registry, platform);
 
   if (command == "batch") {
-    if (argc != 2) return usage_error("batch takes no arguments");
+    if (words.size() != 1) return usage_error("batch takes no arguments");
     return run_batch(registry);
   }
-  std::string args_text = argc == 3 ? argv[2] : "-";
+  std::string args_text = words.size() == 2 ? words[1] : "-";
   if (args_text == "-") args_text.assign(std::istreambuf_iterator<char>(std::cin), {});
   return run_one(registry, command, args_text);
 }

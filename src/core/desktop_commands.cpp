@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/atomic_file.h"
+#include "core/path_text.h"
 #include "core/vendor_site.h"
 
 namespace dovrin {
@@ -19,11 +20,6 @@ const FileFilter kPdfFilter{"PDF Report", "pdf"};
 
 CommandResult needs_desktop(const CommandArgs& args) {
   return CommandResult::error("`" + args.command() + "` needs the Dovrin desktop app.");
-}
-
-std::string path_text(const std::filesystem::path& path) {
-  const std::u8string utf8 = path.u8string();
-  return std::string(utf8.begin(), utf8.end());
 }
 
 Json path_or_null(const std::optional<std::filesystem::path>& path) {

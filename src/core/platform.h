@@ -51,10 +51,15 @@ class AppWindow {
   virtual void exit_app() = 0;
 };
 
+class HttpClient;  // core/http_client.h
+
 struct Platform {
   FileDialogs* dialogs = nullptr;
   Browser* browser = nullptr;
   AppWindow* window = nullptr;
+  HttpClient* http = nullptr;
+  // The per-user folder of the stores and profiles (core/data_folder.h).
+  std::filesystem::path data_dir;
 };
 
 }  // namespace dovrin
