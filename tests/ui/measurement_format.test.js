@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { roundToStep, roundLengthToStep, formatTrimmed, stepValue, readLeadingNumber } from '../../ui/framework/rounding.js';
 import {
   formatMeasurement, formatVolume, formatWeight, formatPrice, formatGallons, formatLitres,
-  convertMeasurementText, measurementToInches, formatSettingsWeight,
+  convertMeasurementText, measurementToInches, formatSettingsWeight, formatUnitWeight,
 } from '../../ui/framework/formatting.js';
 import { mapUnitToSystem, unitWeightToLbPerCy, lbPerCyToUnitWeight, normaliseWeightUnit } from '../../ui/framework/units.js';
 import { normaliseSettings, firstRunSettings } from '../../ui/framework/settings_model.js';
@@ -108,6 +108,10 @@ test('volume, weight and price texts', () => {
 });
 
 test('unit weights convert through pounds per cubic yard', () => {
+  // 4000 lb/CY shown per unit: TN 2; KG per m³ 4000 / (2.20462262185 × 0.764554857984) = 2373.11 → 2373.
+  const cases = [[4000, 'lb', '4000'], [2, 'tn', '2'], [2.125, 'tn', '2.13'], [2373.11, 'kg', '2373'], [2.4, 't', '2.4']];
+  for (const [value, unit, expected] of cases) assert.equal(formatUnitWeight(value, unit), expected);
+  assert.ok(Math.abs(lbPerCyToUnitWeight(4000, 'kg') - 2373.11) < 0.01);
   assert.equal(unitWeightToLbPerCy(2, 'tn'), 4000);
   // 2400 kg/m³ × 2.20462262185 = 5291.0943 lb/m³, × 0.764554857984 = 4045.33 lb/CY
   assert.ok(Math.abs(unitWeightToLbPerCy(2400, 'kg') - 4045.3318) < 1e-3);

@@ -86,6 +86,18 @@ export function formatWeight(pounds, step, unit) {
 }
 
 /**
+ * A concrete unit weight as its field shows it: LB and KG whole, TN and t with at most
+ * 2 decimals.
+ * @param {number} value
+ * @param {import('./units.js').WeightUnit} unit
+ */
+export function formatUnitWeight(value, unit) {
+  const weight = finiteOrZero(value);
+  if (unit === 'lb' || unit === 'kg') return String(Math.round(weight));
+  return String(Number(weight.toFixed(2)));
+}
+
+/**
  * A weight in the unit and rounding of the current unit system.
  * @param {number} pounds
  * @param {GlobalSettings} settings

@@ -10,38 +10,13 @@ import { formatTrimmed } from './rounding.js';
 import { createOptionDropdown } from './option_dropdown.js';
 import { applyTheme } from './theme.js';
 import { byId, element, button } from './dom.js';
+import { showSelectAsToggle } from './select_toggle.js';
 
 /** @typedef {import('./settings_model.js').GlobalSettings} GlobalSettings */
 /** @typedef {import('./settings_options.js').OptionControlId} OptionControlId */
 
 const CUSTOM_VALUE = 'custom';
 const VOLUME_DECIMAL_LABELS = ['4 Decimals', '3 Decimals', '2 Decimals', '1 Decimal'];
-
-/**
- * A select shown as a row of buttons, one per option.
- * @param {HTMLSelectElement} select
- * @param {(value: string) => void} onChoose
- */
-function selectAsToggle(select, onChoose) {
-  const toggle = element('span', { className: 'segmented-toggle', attributes: { role: 'group' } });
-  select.hidden = true;
-  select.tabIndex = -1;
-  select.after(toggle);
-  toggle.addEventListener('click', (event) => {
-    const choice = event.target instanceof Element ? event.target.closest('[data-value]') : null;
-    if (choice) onChoose(/** @type {string} */ (choice.getAttribute('data-value')));
-  });
-  return () => {
-    toggle.replaceChildren(...[...select.options].map((option) => {
-      const active = option.value === select.value;
-      return button({
-        className: `segmented-btn${active ? ' active' : ''}`,
-        text: option.text,
-        attributes: { 'data-value': option.value, 'aria-pressed': String(active) },
-      });
-    }));
-  };
-}
 
 /**
  * Sets an input's value unless the user is editing it and it already says the same.
@@ -67,7 +42,7 @@ function concreteWeightText(/** @type {GlobalSettings} */ settings) {
 function installConcreteWeight() {
   const input = byId('global-unit-weight', HTMLInputElement);
   const unitSelect = byId('global-unit-weight-unit', HTMLSelectElement);
-  const renderToggle = selectAsToggle(unitSelect, (unit) => {
+  const renderToggle = showSelectAsToggle(unitSelect, { onChoose: (unit) => {
     const settings = getSettings();
     if (settings.unitSystem === 'metric') {
       if (unit === settings.metricWeightUnit) return;
@@ -80,7 +55,7 @@ function installConcreteWeight() {
     } else if (unit !== settings.weightUnit) {
       updateSettings({ weightUnit: /** @type {'lb' | 'tn'} */ (unit), weightRounding: unit === 'tn' ? 0.01 : 1 });
     }
-  });
+  } });
   input.addEventListener('input', () => {
     const settings = getSettings();
     const value = Number(input.value);
@@ -247,7 +222,7 @@ function installTheme() {
 
 function installUnitSystem() {
   const select = byId('global-unit-system', HTMLSelectElement);
-  const renderToggle = selectAsToggle(select, (value) => updateSettings({ unitSystem: value === 'metric' ? 'metric' : 'imperial' }));
+  const renderToggle = showSelectAsToggle(select, { onChoose: (value) => updateSettings({ unitSystem: value === 'metric' ? 'metric' : 'imperial' }) });
   /** @param {GlobalSettings} settings */
   return (settings) => {
     select.value = settings.unitSystem;

@@ -8,6 +8,7 @@ import { convertMeasurementText, measurementToInches } from './formatting.js';
 import { lengthJump } from './settings_model.js';
 import { getSettings } from './settings_store.js';
 import { element, button } from './dom.js';
+import { showSelectAsToggle } from './select_toggle.js';
 import { iconElement } from './icons.js';
 
 /** The inputs that show their length in each unit select. @type {WeakMap<HTMLSelectElement, Set<HTMLInputElement>>} */
@@ -15,8 +16,10 @@ const selectInputs = new WeakMap();
 /** @type {WeakMap<HTMLInputElement, HTMLSelectElement>} */
 const inputSelects = new WeakMap();
 
+/** Redraws the unit toggle of a select. @type {WeakMap<HTMLSelectElement, () => void>} */
+const unitToggles = new WeakMap();
+
 const UNIT_SELECT_MARK = 'data-length-unit-select';
-const UNIT_TOGGLE_CLASS = 'unit-toggle';
 
 /** @type {CanvasRenderingContext2D | null} */
 let measuringContext = null;
@@ -83,22 +86,7 @@ export function refreshMeasurementFields(root = document) {
 
 /** @param {HTMLSelectElement} select */
 function renderUnitToggle(select) {
-  const toggle = select.previousElementSibling;
-  if (!(toggle instanceof HTMLElement) || !toggle.classList.contains(UNIT_TOGGLE_CLASS)) return;
-  const units = [...select.options].map((option) => option.value);
-  const current = [...toggle.querySelectorAll('button')].map((b) => b.getAttribute('data-unit'));
-  if (current.join() !== units.join()) {
-    toggle.replaceChildren(...units.map((unit) => button({
-      className: 'unit-toggle-btn',
-      text: isLengthUnit(unit) ? LENGTH_UNITS[unit].label : unit,
-      attributes: { 'data-unit': unit, 'aria-pressed': 'false', tabindex: '-1' },
-    })));
-  }
-  for (const unitButton of toggle.querySelectorAll('button')) {
-    const active = unitButton.getAttribute('data-unit') === select.value;
-    unitButton.classList.toggle('active', active);
-    unitButton.setAttribute('aria-pressed', String(active));
-  }
+  unitToggles.get(select)?.();
 }
 
 /**
@@ -201,12 +189,13 @@ export function enhanceMeasurementField(input, select) {
     inputs = new Set();
     selectInputs.set(select, inputs);
     registerLengthUnitSelect(select);
-    const toggle = element('span', { className: UNIT_TOGGLE_CLASS, attributes: { role: 'group', 'aria-label': 'Unit' } });
-    toggle.addEventListener('click', (event) => {
-      const choice = event.target instanceof Element ? event.target.closest('[data-unit]') : null;
-      if (choice) setMeasurementUnit(select, /** @type {string} */ (choice.getAttribute('data-unit')));
-    });
-    select.before(toggle);
+    unitToggles.set(select, showSelectAsToggle(select, {
+      className: 'unit-toggle',
+      buttonClassName: 'unit-toggle-btn',
+      label: (option) => (isLengthUnit(option.value) ? LENGTH_UNITS[option.value].label : option.text),
+      focusable: false,
+      onChoose: (unit) => setMeasurementUnit(select, unit),
+    }));
   }
   inputs.add(input);
   refreshMeasurementField(input);

@@ -1,0 +1,103 @@
+// The title-bar window controls under a window manager: docking, expanding and restoring,
+// and the placement that a restart brings back.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { launchApp, makeHome } from './harness.js';
+import { click } from '../ui/support/scenarios.js';
+
+/** @type {import('node:child_process').ChildProcess} */
+let windowManager;
+before(async () => {
+  windowManager = spawn('openbox', [], { stdio: 'ignore' });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+});
+after(() => { windowManager.kill('SIGTERM'); });
+
+/** @param {Awaited<ReturnType<typeof launchApp>>} session */
+async function windowPlacement(session) {
+  const [state, monitors] = await Promise.all([session.invoke('window_state'), session.invoke('window_monitors')]);
+  const monitor = monitors.value.current ?? monitors.value.all[0];
+  const { x, y, width, height, always_on_top } = state.value;
+  return {
+    rect: { x, y, width, height },
+    area: { x: monitor.work_x, y: monitor.work_y, width: monitor.work_width, height: monitor.work_height },
+    alwaysOnTop: always_on_top,
+  };
+}
+
+/**
+ * Waits until the window sits at `expected` (the window manager applies geometry
+ * asynchronously).
+ * @param {Awaited<ReturnType<typeof launchApp>>} session
+ * @param {(placement: Awaited<ReturnType<typeof windowPlacement>>) => object} expected
+ */
+async function settlesAt(session, expected) {
+  let placement;
+  for (let attempt = 0; attempt < 40; attempt += 1) {
+    placement = await windowPlacement(session);
+    try {
+      assert.deepEqual(placement.rect, expected(placement));
+      return placement;
+    } catch {
+      await session.page.waitForTimeout(100);
+    }
+  }
+  assert.deepEqual(placement?.rect, expected(/** @type {any} */ (placement)));
+  return placement;
+}
+
+/** The right half of the work area, at least 900 px wide. */
+const dockedRight = ({ area }) => {
+  const width = Math.max(900, Math.round(area.width / 2));
+  return { x: area.x + area.width - width, y: area.y, width, height: Math.max(320, area.height) };
+};
+const fullWorkArea = ({ area }) => area;
+
+const maximizeTitle = (session) => session.page.evaluate(() => [
+  document.getElementById('maximize-btn').title, document.body.classList.contains('window-maximized'),
+]);
+
+test('dock right, expand and restore; a restart reopens the window where it was', async () => {
+  const home = makeHome();
+  let session = await launchApp({ home });
+  try {
+    await click(session.page, '#dock-right-btn');
+    const docked = await settlesAt(session, dockedRight);
+    assert.equal(docked.alwaysOnTop, true); // pinned by default
+
+    await click(session.page, '#maximize-btn');
+    const expanded = await settlesAt(session, fullWorkArea);
+    assert.equal(expanded.alwaysOnTop, false);
+    assert.deepEqual(await maximizeTitle(session), ['Restore', true]);
+
+    await click(session.page, '#maximize-btn');
+    const restored = await settlesAt(session, dockedRight);
+    assert.equal(restored.alwaysOnTop, true);
+    assert.deepEqual(await maximizeTitle(session), ['Maximize', false]);
+    await session.page.waitForTimeout(600); // the placement is saved 250 ms after the last move
+  } finally {
+    await session.stop();
+  }
+
+  session = await launchApp({ home });
+  try {
+    await settlesAt(session, dockedRight);
+    await click(session.page, '#maximize-btn');
+    await settlesAt(session, fullWorkArea);
+    await session.page.waitForTimeout(600);
+  } finally {
+    await session.stop();
+  }
+
+  // Closed while expanded: it comes back expanded, and Restore docks it to the saved side.
+  session = await launchApp({ home });
+  try {
+    await settlesAt(session, fullWorkArea);
+    await session.page.waitForFunction(() => document.getElementById('maximize-btn').title === 'Restore');
+    await click(session.page, '#maximize-btn');
+    await settlesAt(session, dockedRight);
+  } finally {
+    await session.stop();
+  }
+});
