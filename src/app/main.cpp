@@ -1,6 +1,7 @@
 // The desktop host: one frameless window whose web view shows the packaged UI and
 // reaches the commands through the bridge.
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "app/command_bridge.h"
 #include "app/main_window.h"
 #include "app/qt_file_dialogs.h"
+#include "app/screen_geometry.h"
 #include "app/scripted_file_dialogs.h"
 #include "app/single_instance.h"
 #include "app/system_browser.h"
@@ -23,6 +25,9 @@
 #include "app/app_scheme_handler.h"
 #include "core/app_identity.h"
 #include "core/commands.h"
+#include "core/data_folder.h"
+#include "core/window_placement.h"
+#include "net/qt_http_client.h"
 
 namespace {
 
@@ -57,12 +62,24 @@ std::unique_ptr<FileDialogs> make_file_dialogs(QWidget* window) {
   return std::make_unique<app::QtFileDialogs>(window);
 }
 
-void centre_on_primary_screen(QWidget& window) {
+void place_window(QWidget& window, const std::filesystem::path& data_dir) {
+  if (const auto restored = restore_window_placement(data_dir, app::all_monitors(), app::primary_monitor_index())) {
+    app::set_physical_frame(window, *restored);
+    return;
+  }
   window.resize(identity::kDefaultWidth, identity::kDefaultHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+  }
+}
+
+void save_placement(const QWidget& window, const std::filesystem::path& data_dir) {
+  const auto now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::system_clock::now().time_since_epoch()).count();
+  if (const auto failure = save_window_placement(data_dir, app::snapshot_of(window), now_ms)) {
+    std::fprintf(stderr, "%s\n", failure->c_str());
   }
 }
 
@@ -92,10 +109,13 @@ int main(int argc, char* argv[]) {
 
   std::unique_ptr<FileDialogs> dialogs = make_file_dialogs(window.get());
   app::SystemBrowser browser;
+  net::QtHttpClient http;
   Platform platform;
   platform.dialogs = dialogs.get();
   platform.browser = &browser;
   platform.window = window.get();
+  platform.http = &http;
+  platform.data_dir = default_data_dir();
   CommandRegistry registry;
   register_all_commands(registry, platform);
   app::register_window_operation_commands(registry, *window);
@@ -111,7 +131,9 @@ int main(int argc, char* argv[]) {
     bridge->notify(QStringLiteral("second-instance"));
   });
 
-  centre_on_primary_screen(*window);
+  QObject::connect(window.get(), &app::MainWindow::close_requested, window.get(),
+                   [&window, &platform] { save_placement(*window, platform.data_dir); });
+  place_window(*window, platform.data_dir);
   window->show();
   window->focus();
   page->load(QUrl(QStringLiteral("app://dovrin/") + QString::fromUtf8(identity::kStartPage)));

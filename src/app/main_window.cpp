@@ -72,13 +72,18 @@ void MainWindow::exit_app() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (exiting_ || !bridge_ || !bridge_->page_is_attached()) {
+  if (exiting_) {
+    event->accept();
+    return;
+  }
+  // The host keeps the placement whatever the page then decides.
+  emit close_requested();
+  if (!bridge_ || !bridge_->page_is_attached()) {
     event->accept();
     QApplication::exit(0);
     return;
   }
   event->ignore();
-  emit close_requested();
   bridge_->notify(QStringLiteral("close-requested"));
 }
 

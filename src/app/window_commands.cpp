@@ -7,13 +7,11 @@
 #include <QWindow>
 
 #include "app/main_window.h"
+#include "app/screen_geometry.h"
 
 namespace dovrin::app {
 
 namespace {
-
-int to_physical(int logical, double scale) { return static_cast<int>(std::lround(logical * scale)); }
-int to_logical(double physical, double scale) { return static_cast<int>(std::lround(physical / scale)); }
 
 double number_arg(const CommandArgs& args, std::string_view key) {
   return args.record(key, [key](const Json& value) {
@@ -31,22 +29,20 @@ bool bool_arg(const CommandArgs& args, std::string_view key) {
 
 Json monitor_json(const QScreen* screen) {
   if (!screen) return nullptr;
-  const double scale = screen->devicePixelRatio();
-  const QRect area = screen->geometry();
-  const QRect work = screen->availableGeometry();
-  Json monitor = Json::object();
-  monitor["name"] = screen->name().toStdString();
-  monitor["x"] = to_physical(area.x(), scale);
-  monitor["y"] = to_physical(area.y(), scale);
-  monitor["width"] = to_physical(area.width(), scale);
-  monitor["height"] = to_physical(area.height(), scale);
-  monitor["work_x"] = to_physical(work.x(), scale);
-  monitor["work_y"] = to_physical(work.y(), scale);
-  monitor["work_width"] = to_physical(work.width(), scale);
-  monitor["work_height"] = to_physical(work.height(), scale);
-  monitor["scale_factor"] = scale;
-  monitor["primary"] = screen == QGuiApplication::primaryScreen();
-  return monitor;
+  const Monitor monitor = monitor_of(*screen);
+  Json out = Json::object();
+  out["name"] = monitor.name;
+  out["x"] = monitor.bounds.x;
+  out["y"] = monitor.bounds.y;
+  out["width"] = monitor.bounds.width;
+  out["height"] = monitor.bounds.height;
+  out["work_x"] = monitor.work_area.x;
+  out["work_y"] = monitor.work_area.y;
+  out["work_width"] = monitor.work_area.width;
+  out["work_height"] = monitor.work_area.height;
+  out["scale_factor"] = monitor.scale_factor;
+  out["primary"] = screen == QGuiApplication::primaryScreen();
+  return out;
 }
 
 double window_scale(const MainWindow& window) {
@@ -58,18 +54,17 @@ double window_scale(const MainWindow& window) {
 
 void register_window_operation_commands(CommandRegistry& registry, MainWindow& window) {
   registry.add("window_state", [&window](const CommandArgs&) {
-    const double scale = window_scale(window);
-    const QRect frame = window.frameGeometry();
+    const WindowRect frame = physical_frame(window);
     Json state = Json::object();
     state["visible"] = window.isVisible();
     state["minimized"] = window.isMinimized();
     state["maximized"] = window.isMaximized();
     state["always_on_top"] = window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    state["x"] = to_physical(frame.x(), scale);
-    state["y"] = to_physical(frame.y(), scale);
-    state["width"] = to_physical(frame.width(), scale);
-    state["height"] = to_physical(frame.height(), scale);
-    state["scale_factor"] = scale;
+    state["x"] = frame.x;
+    state["y"] = frame.y;
+    state["width"] = frame.width;
+    state["height"] = frame.height;
+    state["scale_factor"] = window_scale(window);
     return CommandResult::ok(std::move(state));
   });
   registry.add("window_monitors", [&window](const CommandArgs&) {
@@ -83,8 +78,8 @@ void register_window_operation_commands(CommandRegistry& registry, MainWindow& w
   registry.add("window_set_geometry", [&window](const CommandArgs& args) {
     const double x = number_arg(args, "x"), y = number_arg(args, "y");
     const double width = number_arg(args, "width"), height = number_arg(args, "height");
-    const double scale = window_scale(window);
-    window.setGeometry(to_logical(x, scale), to_logical(y, scale), to_logical(width, scale), to_logical(height, scale));
+    set_physical_frame(window, {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                                static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))});
     return CommandResult::ok(nullptr);
   });
   registry.add("window_minimize", [&window](const CommandArgs&) {

@@ -40,6 +40,18 @@ test('commands answer results, nulls and exact argument errors', async () => {
   assert.equal(unknown.ok, false);
 });
 
+test('stores and engines answer through the bridge with key order intact', async () => {
+  const state = { zeta: 1, alpha: { b: 2, a: 1 } };
+  assert.deepEqual(await app.invoke('cmd_save_app_ui_state', { data: state }), { ok: true, value: null });
+  const onDisk = readFileSync(join(app.home.dataFolder, 'app_ui_state.json'), 'utf8');
+  assert.equal(onDisk, JSON.stringify(state, null, 2));
+  const loaded = await app.invoke('cmd_load_app_ui_state');
+  assert.equal(JSON.stringify(loaded.value), JSON.stringify(state));
+
+  const missing = await app.invoke('calculate_custom', { params: {} });
+  assert.deepEqual(missing, { ok: false, error: 'invalid args `params` for command `calculate_custom`: missing field `l_in`' });
+});
+
 test('dialogs: cancel answers null; saves write where the user chose', async () => {
   const csvTarget = join(app.home.root, 'jobs');
   const pdfTarget = join(app.home.root, 'report');
