@@ -1,0 +1,30 @@
+#pragma once
+
+// One engine command fed with arbitrary bytes: the bytes are parsed as JSON and sent as
+// `params`. The command must answer a result that serialises to valid JSON, or a plain
+// error text; an escaped exception (reported by the registry as "Command ... failed")
+// is a fault.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/command_registry.h"
+#include "core/json.h"
+
+namespace dovrin::fuzzing {
+
+inline void call_engine(const CommandRegistry& registry, const std::string& command, const std::uint8_t* data,
+                        std::size_t size) {
+  Json params = Json::parse(data, data + size, nullptr, false);
+  if (params.is_discarded()) return;
+  const CommandResult result = registry.invoke_and_wait(command, Json{{"params", std::move(params)}});
+  if (result.is_ok()) {
+    if (Json::parse(result.value().dump(), nullptr, false).is_discarded()) std::abort();
+    return;
+  }
+  const std::string& message = result.error_message();
+  if (message.empty() || message.starts_with("Command `")) std::abort();
+}
+
+}  // namespace dovrin::fuzzing
