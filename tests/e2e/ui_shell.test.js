@@ -72,7 +72,7 @@ test('a newer version on the versions page brings up the update prompt', async (
   const origin = `http://127.0.0.1:${typeof address === 'object' && address ? address.port : 0}`;
   const session = await launchApp({ env: { DOVRIN_VENDOR_ORIGIN: origin } });
   try {
-    await session.page.waitForSelector('.update-prompt', { timeout: 10000 });
+    await session.page.waitForFunction(() => document.querySelector('.update-prompt') !== null, null, { timeout: 10000 });
     const prompt = await session.page.evaluate(() => ({
       text: document.querySelector('.update-prompt').textContent,
       focused: document.activeElement.textContent,
@@ -83,7 +83,10 @@ test('a newer version on the versions page brings up the update prompt', async (
     assert.equal(prompt.focused, 'Download Now');
     assert.deepEqual(prompt.buttons, ['Download Now', 'Maybe Later', 'Skip Version']);
 
-    await scenarios.click(session.page, '.update-prompt button:has-text("Skip Version")');
+    await session.page.keyboard.press('Tab');
+    await session.page.keyboard.press('Tab');
+    assert.equal(await session.page.evaluate(() => document.activeElement.textContent), 'Skip Version');
+    await session.page.keyboard.press('Enter');
     assert.equal(await session.page.evaluate(() => document.querySelectorAll('.update-prompt').length), 0);
     await session.page.waitForFunction(async () => {
       const host = await import('./framework/host.js');

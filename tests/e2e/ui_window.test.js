@@ -27,24 +27,21 @@ async function windowPlacement(session) {
 }
 
 /**
- * Waits until the window sits at `expected` (the window manager applies geometry
- * asynchronously).
+ * Waits until the window sits at `expected` with always-on-top as given (the window
+ * manager applies changes asynchronously).
  * @param {Awaited<ReturnType<typeof launchApp>>} session
  * @param {(placement: Awaited<ReturnType<typeof windowPlacement>>) => object} expected
+ * @param {boolean} alwaysOnTop
  */
-async function settlesAt(session, expected) {
+async function settlesAt(session, expected, alwaysOnTop) {
   let placement;
-  for (let attempt = 0; attempt < 40; attempt += 1) {
+  for (let attempt = 0; attempt < 50; attempt += 1) {
     placement = await windowPlacement(session);
-    try {
-      assert.deepEqual(placement.rect, expected(placement));
-      return placement;
-    } catch {
-      await session.page.waitForTimeout(100);
-    }
+    const reached = JSON.stringify(placement.rect) === JSON.stringify(expected(placement)) && placement.alwaysOnTop === alwaysOnTop;
+    if (reached) return;
+    await session.page.waitForTimeout(100);
   }
-  assert.deepEqual(placement?.rect, expected(/** @type {any} */ (placement)));
-  return placement;
+  assert.deepEqual({ ...placement?.rect, alwaysOnTop: placement?.alwaysOnTop }, { ...expected(/** @type {any} */ (placement)), alwaysOnTop });
 }
 
 /** The right half of the work area, at least 900 px wide. */
@@ -63,17 +60,14 @@ test('dock right, expand and restore; a restart reopens the window where it was'
   let session = await launchApp({ home });
   try {
     await click(session.page, '#dock-right-btn');
-    const docked = await settlesAt(session, dockedRight);
-    assert.equal(docked.alwaysOnTop, true); // pinned by default
+    await settlesAt(session, dockedRight, true); // pinned by default
 
     await click(session.page, '#maximize-btn');
-    const expanded = await settlesAt(session, fullWorkArea);
-    assert.equal(expanded.alwaysOnTop, false);
+    await settlesAt(session, fullWorkArea, false); // expanded windows are not kept on top
     assert.deepEqual(await maximizeTitle(session), ['Restore', true]);
 
     await click(session.page, '#maximize-btn');
-    const restored = await settlesAt(session, dockedRight);
-    assert.equal(restored.alwaysOnTop, true);
+    await settlesAt(session, dockedRight, true);
     assert.deepEqual(await maximizeTitle(session), ['Maximize', false]);
     await session.page.waitForTimeout(600); // the placement is saved 250 ms after the last move
   } finally {
@@ -82,9 +76,9 @@ test('dock right, expand and restore; a restart reopens the window where it was'
 
   session = await launchApp({ home });
   try {
-    await settlesAt(session, dockedRight);
+    await settlesAt(session, dockedRight, true);
     await click(session.page, '#maximize-btn');
-    await settlesAt(session, fullWorkArea);
+    await settlesAt(session, fullWorkArea, false);
     await session.page.waitForTimeout(600);
   } finally {
     await session.stop();
@@ -93,10 +87,10 @@ test('dock right, expand and restore; a restart reopens the window where it was'
   // Closed while expanded: it comes back expanded, and Restore docks it to the saved side.
   session = await launchApp({ home });
   try {
-    await settlesAt(session, fullWorkArea);
+    await settlesAt(session, fullWorkArea, false);
     await session.page.waitForFunction(() => document.getElementById('maximize-btn').title === 'Restore');
     await click(session.page, '#maximize-btn');
-    await settlesAt(session, dockedRight);
+    await settlesAt(session, dockedRight, true);
   } finally {
     await session.stop();
   }

@@ -20,6 +20,7 @@ export const PLACEMENT_KEY = 'dovrin.windowPlacement.v1';
 export const ENSURE_VISIBLE_EVENT = 'dovrin:ensure-window-visible';
 const SAVE_DELAY_MS = 250;
 const SETTLE_MS = 100;
+const RESIZE_SETTLE_MS = 200;
 const POSITION_POLL_MS = 500;
 const PIN_ON_COLOUR = '#3C66D8';
 const PIN_OFF_COLOUR = '#cccccc';
@@ -31,6 +32,10 @@ const state = {
   dockedPinState: true,
   expanded: false,
   restoring: false,
+  /** A button's action is moving the window; resizes it causes are judged when it ends. */
+  acting: false,
+  /** @type {ReturnType<typeof setTimeout> | undefined} */
+  resizeTimer: undefined,
   /** @type {ReturnType<typeof setTimeout> | undefined} */
   saveTimer: undefined,
   /** @type {SavedWindowState | null} */
@@ -199,9 +204,30 @@ function schedulePlacementSave() {
  */
 function windowAction(action) {
   return () => {
-    if (!hasHost()) return;
-    action().catch((error) => console.error('Window action failed:', error));
+    if (!hasHost() || state.acting) return;
+    state.acting = true;
+    action()
+      .catch((error) => console.error('Window action failed:', error))
+      .finally(() => { state.acting = false; });
   };
+}
+
+/**
+ * After the window has been resized (and settled), re-reads it: the window manager may
+ * apply geometry late, so a size read in the middle of an action would be stale.
+ */
+function onResize() {
+  clearTimeout(state.resizeTimer);
+  state.resizeTimer = setTimeout(() => {
+    if (state.acting) {
+      onResize();
+      return;
+    }
+    windowAction(async () => {
+      await reevaluate();
+      schedulePlacementSave();
+    })();
+  }, RESIZE_SETTLE_MS);
 }
 
 /** Keeps the page at the top-left and the window inside its work area. */
@@ -266,9 +292,6 @@ export async function installWindowControls() {
   } finally {
     state.restoring = false;
   }
-  window.addEventListener('resize', windowAction(async () => {
-    await reevaluate();
-    schedulePlacementSave();
-  }));
+  window.addEventListener('resize', onResize);
   watchWindowPosition();
 }

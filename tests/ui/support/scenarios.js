@@ -1,12 +1,40 @@
 // Shell scenarios that run both in Debian's chromium (tests/ui) and in the real app
-// (tests/e2e). Each takes a page showing a freshly started UI. Clicks are forced because
-// the app's web engine lacks what playwright's actionability checks call.
+// (tests/e2e). Each takes a page showing a freshly started UI. The app's web engine lacks
+// what playwright's actionability and visibility checks call, so these helpers aim the
+// mouse and keyboard themselves.
 import assert from 'node:assert/strict';
 
 /** @typedef {import('playwright-core').Page} Page */
 
+/**
+ * Scrolls an element into view and presses the mouse at its centre.
+ * @param {Page} page @param {string} selector
+ */
+export async function click(page, selector) {
+  const centre = await page.evaluate((target) => {
+    const element = document.querySelector(target);
+    if (!element) return null;
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const rect = element.getBoundingClientRect();
+    return rect.width && rect.height ? { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 } : null;
+  }, selector);
+  assert.ok(centre, `no visible element ${selector}`);
+  await page.mouse.click(centre.x, centre.y);
+}
+
+/**
+ * Replaces the text of an input by typing, as a user would.
+ * @param {Page} page @param {string} selector @param {string} text
+ */
+export async function typeInto(page, selector, text) {
+  await page.focus(selector);
+  await page.evaluate((target) => /** @type {HTMLInputElement} */ (document.querySelector(target)).select(), selector);
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+}
+
 /** @param {Page} page @param {string} selector */
-export const click = (page, selector) => page.click(selector, { force: true });
+export const waitFor = (page, selector) => page.waitForFunction((target) => document.querySelector(target) !== null, selector);
 
 /** @param {Page} page */
 export async function reloadUi(page) {
@@ -47,6 +75,13 @@ export async function tabsAndSharedPane(page) {
   await click(page, '[data-tab="custom-structure"]');
 }
 
+/**
+ * Opens the Customs tab, which the scenarios that add fields work in (the remembered tab
+ * may be another one).
+ * @param {Page} page
+ */
+const showCustoms = (page) => click(page, '[data-tab="custom-structure"]');
+
 /** @param {Page} page */
 export async function confirmationDialogs(page) {
   const ask = () => page.evaluate(() => {
@@ -61,25 +96,26 @@ export async function confirmationDialogs(page) {
   };
 
   await ask();
-  await page.waitForSelector('.confirm-dialog');
+  await waitFor(page, '.confirm-dialog');
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Delete');
   await page.focus('.confirm-dialog-cancel');
   await page.keyboard.press('Enter');
   assert.deepEqual(await answer(), { answer: true, open: 0 });
 
   await ask();
-  await page.waitForSelector('.confirm-dialog');
+  await waitFor(page, '.confirm-dialog');
   await page.keyboard.press('Escape');
   assert.deepEqual(await answer(), { answer: false, open: 0 });
 
   await ask();
-  await page.waitForSelector('.confirm-dialog');
+  await waitFor(page, '.confirm-dialog');
   await page.mouse.click(5, 300);
   assert.deepEqual(await answer(), { answer: false, open: 0 });
 }
 
 /** @param {Page} page */
 export async function keyboardLanes(page) {
+  await showCustoms(page);
   await page.evaluate(() => {
     const grid = document.createElement('div');
     grid.style.position = 'relative';
@@ -148,15 +184,16 @@ export async function whatsNewReadMark(page) {
 
 /** @param {Page} page */
 export async function quickCalculator(page) {
+  await showCustoms(page);
   const input = '#custom-structure .quick-calc-input';
-  await page.fill(input, '2x3', { force: true });
+  await typeInto(page, input, '2x3');
   await page.press(input, 'Enter');
   assert.deepEqual(await page.evaluate(() => {
     const widget = document.querySelector('#custom-structure .quick-calc');
     return [widget.querySelector('input').value, widget.querySelector('.quick-calc-answer').textContent, widget.querySelector('.quick-calc-copy').disabled];
   }), ['2*3', '6', false]);
 
-  await page.fill(input, '1/0', { force: true });
+  await typeInto(page, input, '1/0');
   await page.press(input, 'Enter');
   assert.deepEqual(await page.evaluate(() => {
     const answer = document.querySelector('#custom-structure .quick-calc-answer');
@@ -209,6 +246,7 @@ const fieldState = (page, id) => page.evaluate((fieldId) => {
 
 /** @param {Page} page */
 export async function measurementField(page) {
+  await showCustoms(page);
   await addLengthField(page, 'riser', '50', 'inches');
   assert.deepEqual(await fieldState(page, 'riser'), { text: '50', unit: 'inches', symbol: '"', zero: false, pressed: ['in'] });
   assert.equal(await page.evaluate(() => document.getElementById('riser').type), 'text');
@@ -223,13 +261,13 @@ export async function measurementField(page) {
   await click(page, '#custom-structure .measurement-step-btn[title="Decrease measurement"]');
   assert.equal((await fieldState(page, 'riser')).text, '4');
 
-  await page.fill('#riser', '0', { force: true });
+  await typeInto(page, '#riser', '0');
   assert.equal((await fieldState(page, 'riser')).zero, true);
   await click(page, '#custom-structure .measurement-step-btn[title="Decrease measurement"]');
   assert.equal((await fieldState(page, 'riser')).text, '0'); // no negatives unless the field allows them
 
   // A press on the unfocused field selects all of its text.
-  await page.fill('#riser', '12.5', { force: true });
+  await typeInto(page, '#riser', '12.5');
   await page.evaluate(() => document.activeElement.blur());
   await click(page, '#riser');
   assert.deepEqual(await page.evaluate(() => {
@@ -240,6 +278,7 @@ export async function measurementField(page) {
 
 /** @param {Page} page */
 export async function metricSwitch(page) {
+  await showCustoms(page);
   await addLengthField(page, 'length', '10', 'feet');
   await addLengthField(page, 'thickness', '6', 'inches');
   await click(page, '#settings-menu-btn');
