@@ -11,6 +11,7 @@ APT_PACKAGES=(
   nodejs npm
   xvfb xauth openbox xdotool x11-utils
   poppler-utils fonts-dejavu-core
+  chromium
 )
 
 missing=()
