@@ -66,27 +66,6 @@ JointGapInput read_joint_gap(const Json& record) {
   return gap;
 }
 
-RiserInput read_riser(const Json& record) { return {number(record, "height_in"), number(record, "quantity")}; }
-
-RoundOpeningInput read_round_opening(const Json& record) {
-  return {number(record, "diameter_in"), number(record, "quantity")};
-}
-
-RectOpeningInput read_rect_opening(const Json& record) {
-  return {number(record, "width_in"), number(record, "length_in"), number(record, "quantity")};
-}
-
-WallOpeningInput read_wall_opening(const Json& record) {
-  const WallOpeningInput defaults;
-  WallOpeningInput opening;
-  opening.width_in = number(record, "width_in");
-  opening.height_in = number(record, "height_in");
-  opening.quantity = number(record, "quantity");
-  opening.part = string_or(record, "part", defaults.part);
-  opening.allocation_percent = number_or(record, "allocation_percent", defaults.allocation_percent);
-  return opening;
-}
-
 void check_joint(FieldChecks& checks, const std::string& prefix, const JointInput& joint) {
   checks.number(prefix + " height", joint.height_in)
       .number(prefix + " width", joint.width_in)
@@ -123,7 +102,7 @@ CustomStructureParams read_custom_structure_params(const Json& params) {
   p.w_in = number(params, "w_in");
   p.base_height_in = number(params, "base_height_in");
   p.base_quantity = number_or(params, "base_quantity", defaults.base_quantity);
-  p.risers = json_read::array_or_empty<RiserInput>(params, "risers", read_riser);
+  p.risers = json_read::array_or_empty<RiserInput>(params, "risers", read_riser_input);
   p.wall_thickness_in = number(params, "wall_thickness_in");
   p.top_thickness_in = number(params, "top_thickness_in");
   p.mono_top_height_in = number_or(params, "mono_top_height_in", defaults.mono_top_height_in);
@@ -134,10 +113,10 @@ CustomStructureParams read_custom_structure_params(const Json& params) {
   p.joint_height_basis = string_or(params, "joint_height_basis", defaults.joint_height_basis);
   p.top_quantity = number_or(params, "top_quantity", defaults.top_quantity);
   p.top_shape = string_or(params, "top_shape", defaults.top_shape);
-  p.round_top_openings = json_read::array_or_empty<RoundOpeningInput>(params, "round_top_openings", read_round_opening);
-  p.rect_top_openings = json_read::array_or_empty<RectOpeningInput>(params, "rect_top_openings", read_rect_opening);
-  p.round_wall_openings = json_read::array_or_empty<WallOpeningInput>(params, "round_wall_openings", read_wall_opening);
-  p.rect_wall_openings = json_read::array_or_empty<WallOpeningInput>(params, "rect_wall_openings", read_wall_opening);
+  p.round_top_openings = json_read::array_or_empty<RoundOpeningInput>(params, "round_top_openings", read_round_opening_input);
+  p.rect_top_openings = json_read::array_or_empty<RectOpeningInput>(params, "rect_top_openings", read_rect_opening_input);
+  p.round_wall_openings = json_read::array_or_empty<WallOpeningInput>(params, "round_wall_openings", read_wall_opening_input);
+  p.rect_wall_openings = json_read::array_or_empty<WallOpeningInput>(params, "rect_wall_openings", read_wall_opening_input);
   p.joints = json_read::record_or(params, "joints", read_joint_settings, JointSettings{});
   p.joint_gaps = json_read::array_or_empty<JointGapInput>(params, "joint_gaps", read_joint_gap);
   p.price_per_cy = number(params, "price_per_cy");

@@ -8,37 +8,10 @@
 #include <vector>
 
 #include "core/calculations/joint_mode.h"
+#include "core/calculations/request_rows.h"
 #include "core/json.h"
 
 namespace dovrin {
-
-struct RiserInput {
-  double height_in = 0;
-  double quantity = 0;
-};
-
-struct RoundOpeningInput {
-  double diameter_in = 0;
-  double quantity = 0;
-};
-
-struct RectOpeningInput {
-  double width_in = 0;
-  double length_in = 0;
-  double quantity = 0;
-};
-
-// A hole through a wall; round rows are elliptical with the given width and height.
-struct WallOpeningInput {
-  double width_in = 0;
-  double height_in = 0;
-  double quantity = 0;
-  std::string part = "base";
-  // Share of the hole's concrete this row deducts from `part`.
-  double allocation_percent = 100;
-};
-using RoundWallOpeningInput = WallOpeningInput;
-using RectWallOpeningInput = WallOpeningInput;
 
 struct JointInput {
   std::string design_id;

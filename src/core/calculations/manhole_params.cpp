@@ -15,26 +15,6 @@ using json_read::number_or;
 using json_read::record_or;
 using json_read::string_or;
 
-ManholeRiserInput read_riser(const Json& row) { return {number(row, "height_in"), number(row, "quantity")}; }
-
-ManholeRoundOpeningInput read_round_opening(const Json& row) {
-  return {number(row, "diameter_in"), number(row, "quantity")};
-}
-
-ManholeRectOpeningInput read_rect_opening(const Json& row) {
-  return {number(row, "width_in"), number(row, "length_in"), number(row, "quantity")};
-}
-
-ManholeWallRoundOpeningInput read_wall_opening(const Json& row) {
-  ManholeWallRoundOpeningInput opening;
-  opening.width_in = number(row, "width_in");
-  opening.height_in = number(row, "height_in");
-  opening.quantity = number(row, "quantity");
-  opening.part = string_or(row, "part", opening.part);
-  opening.allocation_percent = number_or(row, "allocation_percent", opening.allocation_percent);
-  return opening;
-}
-
 ManholeJointInput read_joint(const Json& record) {
   ManholeJointInput joint;
   joint.design_id = string_or(record, "design_id", "");
@@ -102,16 +82,16 @@ ManholeParams read_manhole_params(const Json& record) {
   params.base_wall_height_in = number(record, "base_wall_height_in");
   params.base_slab_thickness_in = number(record, "base_slab_thickness_in");
   params.base_extension_in = number(record, "base_extension_in");
-  params.risers = array_or_empty<ManholeRiserInput>(record, "risers", read_riser);
+  params.risers = array_or_empty<ManholeRiserInput>(record, "risers", read_riser_input);
   params.top_slab_thickness_in = number_or(record, "top_slab_thickness_in", 0);
   params.top_extension_in = number_or(record, "top_extension_in", 0);
   params.mono_top_height_in = number_or(record, "mono_top_height_in", 0);
   params.capacity_deduction_in = number_or(record, "capacity_deduction_in", 0);
-  params.top_openings = array_or_empty<ManholeRoundOpeningInput>(record, "top_openings", read_round_opening);
-  params.top_rect_openings = array_or_empty<ManholeRectOpeningInput>(record, "top_rect_openings", read_rect_opening);
+  params.top_openings = array_or_empty<ManholeRoundOpeningInput>(record, "top_openings", read_round_opening_input);
+  params.top_rect_openings = array_or_empty<ManholeRectOpeningInput>(record, "top_rect_openings", read_rect_opening_input);
   params.wall_round_openings =
-      array_or_empty<ManholeWallRoundOpeningInput>(record, "wall_round_openings", read_wall_opening);
-  params.wall_rect_openings = array_or_empty<ManholeWallRectOpeningInput>(record, "wall_rect_openings", read_wall_opening);
+      array_or_empty<ManholeWallRoundOpeningInput>(record, "wall_round_openings", read_wall_opening_input);
+  params.wall_rect_openings = array_or_empty<ManholeWallRectOpeningInput>(record, "wall_rect_openings", read_wall_opening_input);
   params.stack_joint = record_or(record, "stack_joint", read_joint, ManholeJointInput{});
   params.top_joint = record_or(record, "top_joint", read_joint, ManholeJointInput{});
   params.joint_gaps = array_or_empty<ManholeJointGapInput>(record, "joint_gaps", read_joint_gap);

@@ -8,35 +8,17 @@
 #include <vector>
 
 #include "core/calculations/joint_mode.h"
+#include "core/calculations/request_rows.h"
 #include "core/json.h"
 
 namespace dovrin {
 
-struct ManholeRiserInput {
-  double height_in = 0;
-  double quantity = 0;
-};
-
-struct ManholeRoundOpeningInput {
-  double diameter_in = 0;
-  double quantity = 0;
-};
-
-struct ManholeRectOpeningInput {
-  double width_in = 0;
-  double length_in = 0;
-  double quantity = 0;
-};
-
-// An opening through a curved wall; round rows are elliptical holes of this width and height.
-struct ManholeWallRoundOpeningInput {
-  double width_in = 0;
-  double height_in = 0;
-  double quantity = 0;
-  std::string part = "base";
-  double allocation_percent = 100;
-};
-using ManholeWallRectOpeningInput = ManholeWallRoundOpeningInput;
+// The manhole's rows have the same shape as the custom structure's.
+using ManholeRiserInput = RiserInput;
+using ManholeRoundOpeningInput = RoundOpeningInput;
+using ManholeRectOpeningInput = RectOpeningInput;
+using ManholeWallRoundOpeningInput = WallOpeningInput;
+using ManholeWallRectOpeningInput = WallOpeningInput;
 
 struct ManholeJointInput {
   std::string design_id;
