@@ -71,6 +71,12 @@ void MainWindow::exit_app() {
   QApplication::exit(0);
 }
 
+// The page sees resizes itself but not moves; it keeps the placement up to date with this.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (bridge_ && bridge_->page_is_attached()) bridge_->notify(QStringLiteral("window-moved"));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (exiting_) {
     event->accept();

@@ -37,6 +37,7 @@ class MainWindow : public QWidget, public AppWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   QWebEngineView* view_;

@@ -78,6 +78,8 @@ void register_window_operation_commands(CommandRegistry& registry, MainWindow& w
   registry.add("window_set_geometry", [&window](const CommandArgs& args) {
     const double x = number_arg(args, "x"), y = number_arg(args, "y");
     const double width = number_arg(args, "width"), height = number_arg(args, "height");
+    // A new rectangle means the window is no longer maximized by the system.
+    if (window.isMaximized()) window.showNormal();
     set_physical_frame(window, {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
                                 static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))});
     return CommandResult::ok(nullptr);

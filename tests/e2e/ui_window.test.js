@@ -38,7 +38,8 @@ async function settlesAt(session, expected, alwaysOnTop) {
   for (let attempt = 0; attempt < 50; attempt += 1) {
     placement = await windowPlacement(session);
     const reached = JSON.stringify(placement.rect) === JSON.stringify(expected(placement)) && placement.alwaysOnTop === alwaysOnTop;
-    if (reached) return;
+    const idle = await session.page.evaluate(() => !document.body.classList.contains('window-acting'));
+    if (reached && idle) return;
     await session.page.waitForTimeout(100);
   }
   assert.deepEqual({ ...placement?.rect, alwaysOnTop: placement?.alwaysOnTop }, { ...expected(/** @type {any} */ (placement)), alwaysOnTop });

@@ -1,7 +1,7 @@
 // The title-bar window buttons on the host's window operations: dock left or right,
 // expand over the work area and restore, minimize, pin on top; the placement saved while
 // the user works; and the guard that keeps the window inside its work area.
-import { hasHost, invoke } from './host.js';
+import { hasHost, invoke, onHostEvent } from './host.js';
 import { readStoredJson, writeStoredJson } from './local_store.js';
 import { updateAppUiState, loadAppUiState } from './app_ui_state.js';
 import { setIcon } from './icons.js';
@@ -21,7 +21,6 @@ export const ENSURE_VISIBLE_EVENT = 'dovrin:ensure-window-visible';
 const SAVE_DELAY_MS = 250;
 const SETTLE_MS = 100;
 const RESIZE_SETTLE_MS = 200;
-const POSITION_POLL_MS = 500;
 const PIN_ON_COLOUR = '#3C66D8';
 const PIN_OFF_COLOUR = '#cccccc';
 
@@ -206,9 +205,14 @@ function windowAction(action) {
   return () => {
     if (!hasHost() || state.acting) return;
     state.acting = true;
+    // Marks the page while the window manager works; clicks meanwhile are ignored.
+    document.body.classList.add('window-acting');
     action()
       .catch((error) => console.error('Window action failed:', error))
-      .finally(() => { state.acting = false; });
+      .finally(() => {
+        state.acting = false;
+        document.body.classList.remove('window-acting');
+      });
   };
 }
 
@@ -248,15 +252,9 @@ function guardVisibility() {
   setTimeout(run, 120);
 }
 
-/** Notices moves of the window, which the page gets no event for. */
+/** Moves reach the page only as the host's notification. */
 function watchWindowPosition() {
-  let last = `${window.screenX},${window.screenY}`;
-  setInterval(() => {
-    const position = `${window.screenX},${window.screenY}`;
-    if (position === last) return;
-    last = position;
-    schedulePlacementSave();
-  }, POSITION_POLL_MS);
+  onHostEvent('window-moved', () => schedulePlacementSave());
 }
 
 /** Wires the title-bar window buttons and applies the start-up window state. */
