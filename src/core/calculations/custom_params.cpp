@@ -113,10 +113,14 @@ CustomStructureParams read_custom_structure_params(const Json& params) {
   p.joint_height_basis = string_or(params, "joint_height_basis", defaults.joint_height_basis);
   p.top_quantity = number_or(params, "top_quantity", defaults.top_quantity);
   p.top_shape = string_or(params, "top_shape", defaults.top_shape);
-  p.round_top_openings = json_read::array_or_empty<RoundOpeningInput>(params, "round_top_openings", read_round_opening_input);
-  p.rect_top_openings = json_read::array_or_empty<RectOpeningInput>(params, "rect_top_openings", read_rect_opening_input);
-  p.round_wall_openings = json_read::array_or_empty<WallOpeningInput>(params, "round_wall_openings", read_wall_opening_input);
-  p.rect_wall_openings = json_read::array_or_empty<WallOpeningInput>(params, "rect_wall_openings", read_wall_opening_input);
+  p.round_top_openings =
+      json_read::array_or_empty<RoundOpeningInput>(params, "round_top_openings", read_round_opening_input);
+  p.rect_top_openings =
+      json_read::array_or_empty<RectOpeningInput>(params, "rect_top_openings", read_rect_opening_input);
+  p.round_wall_openings =
+      json_read::array_or_empty<WallOpeningInput>(params, "round_wall_openings", read_wall_opening_input);
+  p.rect_wall_openings =
+      json_read::array_or_empty<WallOpeningInput>(params, "rect_wall_openings", read_wall_opening_input);
   p.joints = json_read::record_or(params, "joints", read_joint_settings, JointSettings{});
   p.joint_gaps = json_read::array_or_empty<JointGapInput>(params, "joint_gaps", read_joint_gap);
   p.price_per_cy = number(params, "price_per_cy");

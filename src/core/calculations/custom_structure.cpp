@@ -140,8 +140,8 @@ CustomStructureVolumes compute_custom_structure(const CustomStructureParams& p) 
   v.joint_additions_cf = joints.additions_cf;
   v.joint_deductions_cf = joints.deductions_cf;
 
-  v.top_total_cf = v.top_slab_gross_cf + v.mono_top_wall_cf - v.round_top_openings_cf -
-                   v.rectangular_top_openings_cf - v.top_wall_openings_cf;
+  v.top_total_cf = v.top_slab_gross_cf + v.mono_top_wall_cf - v.round_top_openings_cf - v.rectangular_top_openings_cf -
+                   v.top_wall_openings_cf;
   v.base_and_risers_total_cf =
       v.base_wall_cf + v.riser_wall_cf + v.base_slab_cf - v.base_wall_openings_cf - v.riser_wall_openings_cf;
   v.total_cf = v.base_and_risers_total_cf + v.top_total_cf + v.joint_additions_cf - v.joint_deductions_cf;

@@ -81,8 +81,7 @@ std::string trimmed_text(const Json* value) {
 
 JointHalf normalize_half(const Json& record, const HalfKeys& keys) {
   const Json* stored_profile = first_present(record, keys.profile);
-  const JointProfile& profile =
-      stored_profile ? profile_or_none(*stored_profile) : *find_profile(keys.missing_profile);
+  const JointProfile& profile = stored_profile ? profile_or_none(*stored_profile) : *find_profile(keys.missing_profile);
   const bool flat = profile.value == "none" || profile.value == "butt-flat";
 
   JointHalf half;

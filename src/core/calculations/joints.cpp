@@ -82,7 +82,8 @@ std::optional<JointVolume> custom_joint_volume(const JointInput& joint, double p
   const double reference_thickness_in = t > 0 ? t : g;
   const double b = std::clamp(centre_line_offset_in(position, g, reference_thickness_in), 0.0, reference_thickness_in);
   const double centre_line_in = round_top_circle ? units::kPi * (l + 2 * b) : 2 * l + 2 * w + 8 * b;
-  const double volume_cf = units::cubic_feet_from_cubic_inches(n * d * g * centre_line_in) * joint_shape_factor(joint.profile);
+  const double volume_cf =
+      units::cubic_feet_from_cubic_inches(n * d * g * centre_line_in) * joint_shape_factor(joint.profile);
   return JointVolume{kind, volume_cf};
 }
 
