@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kCommand = "calculate_box";
 
-Json base_request() { return testing::load_test_data("box_piece_cases.json").at("base"); }
+Json base_request() { return testing::read_test_data("box_piece_cases.json").at("base"); }
 
 TEST(BoxPiece, WorkedExamplesValidationOrderAndReadingErrors) {
   CommandRegistry registry;

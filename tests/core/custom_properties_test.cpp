@@ -29,23 +29,31 @@ class RequestGenerator {
     request["top_shape"] = pick(2) ? "round" : "rectangular";
     request["joint_height_basis"] = pick(2) ? "inside" : "outside";
     request["calculator_mode"] = pick(5) ? "custom-structure" : "weir-walls";
-    for (int i = 0, n = pick(4); i < n; ++i) request["risers"].push_back({{"height_in", length(0, 60)}, {"quantity", length(0, 4)}});
-    for (int i = 0, n = pick(3); i < n; ++i) request["round_top_openings"].push_back({{"diameter_in", length(0, 40)}, {"quantity", 1}});
+    for (int i = 0, n = pick(4); i < n; ++i)
+      request["risers"].push_back({{"height_in", length(0, 60)}, {"quantity", length(0, 4)}});
+    for (int i = 0, n = pick(3); i < n; ++i)
+      request["round_top_openings"].push_back({{"diameter_in", length(0, 40)}, {"quantity", 1}});
     for (int i = 0, n = pick(3); i < n; ++i) {
-      request["rect_top_openings"].push_back({{"width_in", length(0, 40)}, {"length_in", length(0, 40)}, {"quantity", 2}});
+      request["rect_top_openings"].push_back(
+          {{"width_in", length(0, 40)}, {"length_in", length(0, 40)}, {"quantity", 2}});
     }
     for (const char* group : {"round_wall_openings", "rect_wall_openings"}) {
       for (int i = 0, n = pick(3); i < n; ++i) {
-        request[group].push_back({{"width_in", length(0, 30)}, {"height_in", length(0, 30)}, {"quantity", 1},
-                                  {"part", kParts[pick(4)]}, {"allocation_percent", length(0, 100)}});
+        request[group].push_back({{"width_in", length(0, 30)},
+                                  {"height_in", length(0, 30)},
+                                  {"quantity", 1},
+                                  {"part", kParts[pick(4)]},
+                                  {"allocation_percent", length(0, 100)}});
       }
     }
     if (pick(2)) {
       request["joints"] = {{"top", joint()}, {"bottom", joint()}};
     } else {
       for (int i = 0, n = pick(3); i < n; ++i) {
-        request["joint_gaps"].push_back(
-            {{"upper_part", kParts[pick(4)]}, {"lower_part", kParts[pick(4)]}, {"upper_joint", joint()}, {"lower_joint", joint()}});
+        request["joint_gaps"].push_back({{"upper_part", kParts[pick(4)]},
+                                         {"lower_part", kParts[pick(4)]},
+                                         {"upper_joint", joint()},
+                                         {"lower_joint", joint()}});
       }
     }
     return request;
@@ -58,29 +66,17 @@ class RequestGenerator {
   static constexpr const char* kModes[] = {"none", "add", "subtract"};
 
   Json joint() {
-    return {{"profile", kProfiles[pick(6)]}, {"mode", kModes[pick(3)]}, {"circumference_position", kPositions[pick(5)]},
-            {"height_in", length(0, 4)}, {"width_in", length(0, 8)}};
+    return {{"profile", kProfiles[pick(6)]},
+            {"mode", kModes[pick(3)]},
+            {"circumference_position", kPositions[pick(5)]},
+            {"height_in", length(0, 4)},
+            {"width_in", length(0, 8)}};
   }
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   double length(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
 
   std::mt19937 random_;
 };
-
-// The same JSON with the keys of every object in reverse order.
-Json with_reversed_keys(const Json& value) {
-  if (value.is_array()) {
-    Json out = Json::array();
-    for (const Json& item : value) out.push_back(with_reversed_keys(item));
-    return out;
-  }
-  if (!value.is_object()) return value;
-  Json out = Json::object();
-  std::vector<std::string> keys;
-  for (const auto& [key, item] : value.items()) keys.push_back(key);
-  for (auto it = keys.rbegin(); it != keys.rend(); ++it) out[*it] = with_reversed_keys(value.at(*it));
-  return out;
-}
 
 TEST(CustomProperties, TotalIsTheSignedSumOfItsParts) {
   RequestGenerator generator(20260718);
@@ -104,7 +100,7 @@ TEST(CustomProperties, KeyOrderOfTheRequestDoesNotMatter) {
   for (int i = 0; i < 100; ++i) {
     const Json request = generator.next();
     const CommandResult as_sent = testing::call_calculate_custom(request);
-    const CommandResult reversed = testing::call_calculate_custom(with_reversed_keys(request));
+    const CommandResult reversed = testing::call_calculate_custom(testing::with_reversed_keys(request));
     ASSERT_TRUE(as_sent.is_ok()) << as_sent.error_message();
     EXPECT_EQ(as_sent.value().dump(), reversed.value().dump());
   }

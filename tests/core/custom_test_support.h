@@ -3,12 +3,10 @@
 // Shared pieces of the custom engine tests: a small valid request, the registry call and
 // the JSON case files.
 
-#include <fstream>
-#include <string>
-
 #include "core/calculations/custom_engine.h"
 #include "core/command_registry.h"
 #include "core/json.h"
+#include "test_data.h"
 
 namespace dovrin::testing {
 
@@ -30,11 +28,6 @@ inline CommandResult call_calculate_custom(const Json& params) {
   CommandRegistry registry;
   register_custom_engine_command(registry);
   return registry.invoke_and_wait("calculate_custom", Json{{"params", params}});
-}
-
-inline Json read_test_data(const std::string& file_name) {
-  std::ifstream file(std::string(DOVRIN_TEST_DATA_DIR) + "/" + file_name);
-  return Json::parse(file);
 }
 
 }  // namespace dovrin::testing

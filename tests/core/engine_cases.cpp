@@ -4,17 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 namespace dovrin::testing {
-
-Json load_test_data(std::string_view file_name) {
-  const std::string path = std::string(DOVRIN_TEST_DATA_DIR) + "/" + std::string(file_name);
-  std::ifstream file(path);
-  if (!file) throw std::runtime_error("cannot open " + path);
-  return Json::parse(file);
-}
 
 namespace {
 
@@ -57,7 +49,7 @@ void check_engine_case(const CommandRegistry& registry, std::string_view command
 }
 
 void check_engine_cases(const CommandRegistry& registry, std::string_view command, std::string_view file_name) {
-  const Json data = load_test_data(file_name);
+  const Json data = read_test_data(std::string(file_name));
   for (const Json& test_case : data.at("cases")) check_engine_case(registry, command, data.at("base"), test_case);
 }
 

@@ -7,10 +7,9 @@
 
 #include "core/command_registry.h"
 #include "core/json.h"
+#include "test_data.h"
 
 namespace dovrin::testing {
-
-Json load_test_data(std::string_view file_name);
 
 // Merges the case's `patch` into `base` (null removes a key), sends it as `params` to
 // `command` and checks `error`, or `expect` (exact, by JSON pointer), `near` (relative

@@ -21,7 +21,7 @@ CommandRegistry manhole_registry() {
   return registry;
 }
 
-Json base_request() { return testing::load_test_data("manhole_cases.json").at("base"); }
+Json base_request() { return testing::read_test_data("manhole_cases.json").at("base"); }
 
 TEST(ManholeEngine, WorkedExamplesValidationOrderAndReadingErrors) {
   testing::check_engine_cases(manhole_registry(), kCommand, "manhole_cases.json");
@@ -96,22 +96,6 @@ TEST(ManholeWallOpening, NeverDeductsMoreThanTheRingOfWallItCrosses) {
   }
 }
 
-// The same request with the keys of every object in reverse order.
-Json reversed_keys(const Json& value) {
-  if (value.is_array()) {
-    Json out = Json::array();
-    for (const Json& item : value) out.push_back(reversed_keys(item));
-    return out;
-  }
-  if (!value.is_object()) return value;
-  Json out = Json::object();
-  const auto items = value.items();
-  std::vector<std::pair<std::string, Json>> pairs;
-  for (const auto& [key, item] : items) pairs.emplace_back(key, reversed_keys(item));
-  for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) out[it->first] = it->second;
-  return out;
-}
-
 TEST(ManholeEngine, AnswersDoNotDependOnKeyOrder) {
   Json full = base_request();
   full.update(Json::parse(R"({
@@ -134,7 +118,7 @@ TEST(ManholeEngine, AnswersDoNotDependOnKeyOrder) {
   const CommandRegistry registry = manhole_registry();
   for (const Json& request : {full, missing_two, two_failures}) {
     const CommandResult as_sent = registry.invoke_and_wait(kCommand, Json{{"params", request}});
-    const CommandResult reversed = registry.invoke_and_wait(kCommand, Json{{"params", reversed_keys(request)}});
+    const CommandResult reversed = registry.invoke_and_wait(kCommand, Json{{"params", testing::with_reversed_keys(request)}});
     ASSERT_EQ(as_sent.is_ok(), reversed.is_ok());
     if (as_sent.is_ok()) {
       EXPECT_EQ(as_sent.value().dump(), reversed.value().dump());
