@@ -18,6 +18,7 @@ import { enhanceMeasurementFields, switchLengthUnitSystem, refreshMeasurementFie
 import { installWindowControls } from './framework/window_controls.js';
 import { installCloseFlow } from './framework/close_flow.js';
 import { installWhatsNew } from './framework/whats_new.js';
+import { installRestoreFirstRunDefaults } from './framework/restore_first_run_defaults.js';
 import { drawIcons } from './framework/icons.js';
 
 function followSettingsChanges() {
@@ -52,6 +53,7 @@ async function start() {
   installWhatsNew();
 
   await startScreens();
+  installRestoreFirstRunDefaults();
   drawIcons();
 
   if (hasHost()) {

@@ -106,6 +106,22 @@ export const SEED_BOX_SIZES = [
   boxSize('custom-4-x4-mqck85fu', "4'x4' Box", 48, 48),
 ];
 
+/**
+ * @param {number} diameter_in
+ * @param {number} wall_thickness_in
+ * @param {number} base_slab_thickness_in
+ */
+function manholeSize(diameter_in, wall_thickness_in, base_slab_thickness_in) {
+  return {
+    id: `default-${diameter_in}-inch`, label: `${diameter_in} inch Manhole`, diameter_in, wall_thickness_in,
+    base_wall_height_in: 0, base_slab_thickness_in, base_extension_in: 4, top_slab_thickness_in: 8,
+    top_extension_in: 0, mono_top_height_in: 0,
+  };
+}
+
+/** The manhole size list the UI falls back to when neither the host nor local storage has one. */
+export const BUILT_IN_MANHOLE_SIZES = [manholeSize(48, 5, 6), manholeSize(60, 6, 6), manholeSize(72, 6, 8)];
+
 /** Built-in top-opening locations, id and label, rectangular and round. */
 export const RECT_OPENING_LOCATIONS = [
   ['centered', 'Centered'],

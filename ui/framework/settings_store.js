@@ -40,13 +40,17 @@ export function updateSettings(change) {
 /**
  * Replaces the whole record (a loaded profile, the first-run defaults).
  * @param {unknown} record
+ * @param {string} [source] what replaced it, passed on with the change event
  */
-export function replaceSettings(record) {
-  return commit(normaliseSettings(record));
+export function replaceSettings(record, source) {
+  return commit(normaliseSettings(record), source);
 }
 
-/** @param {GlobalSettings} next */
-function commit(next) {
+/**
+ * @param {GlobalSettings} next
+ * @param {string} [source]
+ */
+function commit(next, source) {
   const previous = getSettings();
   current = next;
   try {
@@ -55,14 +59,14 @@ function commit(next) {
     console.error('Failed to save global settings:', error);
   }
   if (JSON.stringify(previous) !== JSON.stringify(next)) {
-    globalThis.dispatchEvent?.(new CustomEvent(SETTINGS_CHANGED_EVENT, { detail: { previous, next: getSettings() } }));
+    globalThis.dispatchEvent?.(new CustomEvent(SETTINGS_CHANGED_EVENT, { detail: { previous, next: getSettings(), source } }));
   }
   return getSettings();
 }
 
 /**
- * Calls `listener` with {previous, next} on every settings change.
- * @param {(detail: { previous: GlobalSettings, next: GlobalSettings }) => void} listener
+ * Calls `listener` with {previous, next, source} on every settings change.
+ * @param {(detail: { previous: GlobalSettings, next: GlobalSettings, source?: string }) => void} listener
  */
 export function onSettingsChanged(listener) {
   const handler = (/** @type {Event} */ event) => listener(/** @type {CustomEvent} */ (event).detail);
