@@ -106,20 +106,19 @@ std::optional<std::uint64_t> riser_piece_number(std::string_view part) {
 
 struct WallOpeningTotals {
   double base_cf = 0;
-  double riser_cf = 0;
+  double riser_cf = 0;  // includes the pool
   double top_cf = 0;
+  // Riser openings without a valid piece number, shared out by volume afterwards.
+  double riser_pool_cf = 0;
   bool wider_than_inside = false;
 };
 
 void deduct_wall_openings(WallOpeningShape shape, const std::vector<ManholeWallRoundOpeningInput>& openings,
-                          const RoundWall& wall, std::vector<RiserPiece>& pieces, double& riser_pool_cf,
-                          WallOpeningTotals& totals) {
+                          const RoundWall& wall, std::vector<RiserPiece>& pieces, WallOpeningTotals& totals) {
   for (const ManholeWallRoundOpeningInput& opening : openings) {
     if (opening.width_in > wall.inside_diameter_in) totals.wider_than_inside = true;
-    const double opening_cf = wall.absent ? 0
-                                          : cubic_feet_from_cubic_inches(curved_wall_opening_in3(
-                                                shape, opening.width_in, opening.height_in, wall.inside_radius_in,
-                                                wall.thickness_in));
+    const double opening_cf = cubic_feet_from_cubic_inches(
+        curved_wall_opening_in3(shape, opening.width_in, opening.height_in, wall.inside_radius_in, wall.thickness_in));
     const double share = std::fmin(std::fmax(opening.allocation_percent / 100, 0.0), 1.0);
     const double deduction_cf = share * (opening_cf * opening.quantity);
     if (deduction_cf <= 0) continue;
@@ -134,7 +133,7 @@ void deduct_wall_openings(WallOpeningShape shape, const std::vector<ManholeWallR
       if (piece) {
         piece->openings_cf += deduction_cf;
       } else {
-        riser_pool_cf += deduction_cf;
+        totals.riser_pool_cf += deduction_cf;
       }
     } else {
       totals.base_cf += deduction_cf;
@@ -142,7 +141,6 @@ void deduct_wall_openings(WallOpeningShape shape, const std::vector<ManholeWallR
   }
 }
 
-// Openings through "a riser" without a valid piece number are shared out by volume.
 void share_riser_pool(double pool_cf, std::vector<RiserPiece>& pieces) {
   double all_pieces_cf = 0;
   for (const RiserPiece& piece : pieces) all_pieces_cf += piece.volume_cf;
@@ -152,10 +150,10 @@ void share_riser_pool(double pool_cf, std::vector<RiserPiece>& pieces) {
 
 class JointRows {
  public:
-  JointRows(const ManholeParams& params, double unit_weight)
+  explicit JointRows(const ManholeParams& params)
       : wall_{params.wall_thickness_in, params.inside_diameter_in,
               is_inside_joint_height_basis(params.joint_height_basis)},
-        unit_weight_(unit_weight) {}
+        unit_weight_(params.unit_weight) {}
 
   void add(const ManholeJointInput& joint, double piece_count, bool top_piece, const std::string& part,
            std::string_view side, std::string_view label) {
@@ -179,7 +177,7 @@ class JointRows {
 };
 
 std::vector<JointAdjustmentRow> joint_adjustments(const ManholeParams& params) {
-  JointRows joints(params, params.unit_weight);
+  JointRows joints(params);
   if (!params.joint_gaps.empty()) {
     for (const ManholeJointGapInput& gap : params.joint_gaps) {
       joints.add(gap.upper_joint, 1, is_top_part_name(gap.upper_part), gap.upper_part, "bottom", "Bottom Joint");
@@ -238,12 +236,9 @@ ManholeResult calculate_manhole(const ManholeParams& params) {
   const double top_openings_cf = round_top_openings_cf + rect_top_openings_cf;
 
   WallOpeningTotals wall_openings;
-  double riser_pool_cf = 0;
-  deduct_wall_openings(WallOpeningShape::round, params.wall_round_openings, wall, pieces, riser_pool_cf,
-                       wall_openings);
-  deduct_wall_openings(WallOpeningShape::rectangular, params.wall_rect_openings, wall, pieces, riser_pool_cf,
-                       wall_openings);
-  share_riser_pool(riser_pool_cf, pieces);
+  deduct_wall_openings(WallOpeningShape::round, params.wall_round_openings, wall, pieces, wall_openings);
+  deduct_wall_openings(WallOpeningShape::rectangular, params.wall_rect_openings, wall, pieces, wall_openings);
+  share_riser_pool(wall_openings.riser_pool_cf, pieces);
   const double wall_openings_cf = wall_openings.base_cf + wall_openings.riser_cf + wall_openings.top_cf;
 
   ManholeBreakdown breakdown;
