@@ -66,7 +66,8 @@ int clamp_into(int start, int length, int area_start, int area_length) {
   return std::clamp(start, area_start, std::max(area_start, area_start + area_length - length));
 }
 
-const Monitor* monitor_named(const std::vector<Monitor>& monitors, const std::string& name) {
+const Monitor* monitor_named(const std::vector<Monitor>& monitors, const std::string& saved_name) {
+  const std::string name = trim_white_space(saved_name);
   if (name.empty()) return nullptr;
   for (const Monitor& monitor : monitors) {
     if (trim_white_space(monitor.name) == name) return &monitor;

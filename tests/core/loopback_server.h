@@ -1,0 +1,42 @@
+#pragma once
+
+// A one-answer HTTP server on 127.0.0.1 for tests of the update check: every
+// connection gets the same raw reply once its request head has arrived.
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace dovrin::testing {
+
+// A complete HTTP/1.1 reply with Content-Length and "Connection: close".
+std::string http_reply(int status, const std::string& body);
+
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(std::string reply);
+  ~LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  // The head of the last request received (request line and headers).
+  std::string last_request() const;
+
+ private:
+  void serve();
+
+  std::string reply_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  mutable std::mutex mutex_;
+  std::string last_request_;
+  std::thread thread_;
+};
+
+// A loopback port with nothing listening on it.
+int closed_loopback_port();
+
+}  // namespace dovrin::testing
