@@ -52,19 +52,7 @@ JointSettings read_joint_settings(const Json& record) {
   return {read_optional_joint(record, "top"), read_optional_joint(record, "bottom")};
 }
 
-JointGapInput read_joint_gap(const Json& record) {
-  JointGapInput gap;
-  gap.id = string_or(record, "id", "");
-  gap.upper_part = string_or(record, "upper_part", "");
-  gap.lower_part = string_or(record, "lower_part", "");
-  gap.upper_label = string_or(record, "upper_label", "");
-  gap.lower_label = string_or(record, "lower_label", "");
-  gap.design_id = string_or(record, "design_id", "");
-  gap.design_name = string_or(record, "design_name", "");
-  gap.upper_joint = read_optional_joint(record, "upper_joint");
-  gap.lower_joint = read_optional_joint(record, "lower_joint");
-  return gap;
-}
+JointGapInput read_joint_gap(const Json& record) { return read_joint_gap_row<JointInput>(record, read_joint_input); }
 
 void check_joint(FieldChecks& checks, const std::string& prefix, const JointInput& joint) {
   checks.number(prefix + " height", joint.height_in)

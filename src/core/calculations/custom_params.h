@@ -39,18 +39,7 @@ struct JointInput {
   bool apply_to_top = false;
 };
 
-// One joint between two stacked pieces.
-struct JointGapInput {
-  std::string id;
-  std::string upper_part;
-  std::string lower_part;
-  std::string upper_label;
-  std::string lower_label;
-  std::string design_id;
-  std::string design_name;
-  JointInput upper_joint;  // the upper piece's bottom joint
-  JointInput lower_joint;  // the lower piece's top joint
-};
+using JointGapInput = JointGapRow<JointInput>;
 
 // The single top and bottom joint used when no joint gaps are sent.
 struct JointSettings {

@@ -27,19 +27,7 @@ ManholeJointInput read_joint(const Json& record) {
   return joint;
 }
 
-ManholeJointGapInput read_joint_gap(const Json& row) {
-  ManholeJointGapInput gap;
-  gap.id = string_or(row, "id", "");
-  gap.upper_part = string_or(row, "upper_part", "");
-  gap.lower_part = string_or(row, "lower_part", "");
-  gap.upper_label = string_or(row, "upper_label", "");
-  gap.lower_label = string_or(row, "lower_label", "");
-  gap.design_id = string_or(row, "design_id", "");
-  gap.design_name = string_or(row, "design_name", "");
-  gap.upper_joint = record_or(row, "upper_joint", read_joint, ManholeJointInput{});
-  gap.lower_joint = record_or(row, "lower_joint", read_joint, ManholeJointInput{});
-  return gap;
-}
+ManholeJointGapInput read_joint_gap(const Json& row) { return read_joint_gap_row<ManholeJointInput>(row, read_joint); }
 
 std::string row_name(std::string_view prefix, std::size_t index, std::string_view field) {
   std::string name(prefix);

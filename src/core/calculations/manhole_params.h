@@ -31,17 +31,7 @@ struct ManholeJointInput {
   JointMode mode = JointMode::none;
 };
 
-struct ManholeJointGapInput {
-  std::string id;
-  std::string upper_part;
-  std::string lower_part;
-  std::string upper_label;
-  std::string lower_label;
-  std::string design_id;
-  std::string design_name;
-  ManholeJointInput upper_joint;  // the upper piece's bottom joint
-  ManholeJointInput lower_joint;  // the lower piece's top joint
-};
+using ManholeJointGapInput = JointGapRow<ManholeJointInput>;
 
 struct ManholeParams {
   double inside_diameter_in = 0;
