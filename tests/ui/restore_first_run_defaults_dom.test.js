@@ -13,7 +13,7 @@ const RESTORED_FROM_SEEDS = [
   'dovrin.showBreakdownJoints.v1', 'dovrin.topHoleLocationPresets.v1', 'dovrin.companyJoints.v1',
 ];
 
-/** A installation whose company records all differ from the first-run ones. */
+/** An installation whose company records all differ from the first-run ones. */
 const EDITED_STORAGE = {
   'dovrin.globalSettings': { ...firstRunSettings(), theme: 'light', pricePerCy: 1234 },
   'dovrin.companyCoatingSettingsUnits.v1': 'metric',
