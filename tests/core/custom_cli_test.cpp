@@ -32,8 +32,10 @@ TEST(CustomCli, InvalidRequestExitsOneWithTheMessage) {
 
 TEST(CustomCli, BatchAnswersEveryLine) {
   const Json good = {{"command", "calculate_custom"}, {"args", {{"params", testing::box_48_request()}}}};
-  const Json invalid = {{"command", "calculate_custom"}, {"args", {{"params", testing::patched_box_request({{"w_in", 0}})}}}};
-  const auto run = run_cli({"batch"}, good.dump() + "\n{\"command\": \"calculate_custom\", \"args\": \n" + invalid.dump() + "\n");
+  const Json invalid = {{"command", "calculate_custom"},
+                        {"args", {{"params", testing::patched_box_request({{"w_in", 0}})}}}};
+  const auto run =
+      run_cli({"batch"}, good.dump() + "\n{\"command\": \"calculate_custom\", \"args\": \n" + invalid.dump() + "\n");
   EXPECT_EQ(run.exit_code, 0) << run.err;
   std::istringstream lines(run.out);
   std::vector<Json> answers;

@@ -28,25 +28,24 @@ TEST(CustomEngine, WorkedExamples) {
 }
 
 TEST(CustomEngine, WeirRowCarriesTheEquivalentBoxWall) {
-  const Json weir = call_calculate_custom(patched_box_request(
-      {{"calculator_mode", "weir-walls"}, {"l_in", 120}, {"w_in", 48}, {"wall_thickness_in", 8}})).value();
-  const double x = weir.at("/velmar_rows/0/wall_thickness_in"_json_pointer).get<double>();
+  const auto weir_rows = [](Json patch) {
+    patch["calculator_mode"] = "weir-walls";
+    return call_calculate_custom(patched_box_request(patch)).value().at("velmar_rows");
+  };
+  const double x = weir_rows({{"l_in", 120}, {"w_in", 48}, {"wall_thickness_in", 8}})[0].at("wall_thickness_in");
   // (sqrt(4*120*8 + 128^2) - 128) / 4 = (sqrt(20224) - 128) / 4
   EXPECT_NEAR(x, 3.5528, 5e-5);
   EXPECT_NEAR((120 + 2 * x) * (8 + 2 * x), 2 * 120 * 8, 1e-9);
 
-  const Json no_wall = call_calculate_custom(
-      patched_box_request({{"calculator_mode", "weir-walls"}, {"wall_thickness_in", 0}})).value();
-  EXPECT_EQ(no_wall.at("/velmar_rows/0/wall_thickness_in"_json_pointer), 0);
-  const Json no_piece = call_calculate_custom(
-      patched_box_request({{"calculator_mode", "weir-walls"}, {"base_quantity", 0}})).value();
-  EXPECT_TRUE(no_piece.at("velmar_rows").empty());
+  EXPECT_EQ(weir_rows({{"wall_thickness_in", 0}})[0].at("wall_thickness_in"), 0);
+  EXPECT_TRUE(weir_rows({{"base_quantity", 0}}).empty());
 }
 
 // A whole quantity is listed piece by piece only while the request's listed pieces stay
 // within the limit; a huge count answers at once with one record and the same totals.
 TEST(CustomEngine, HugeRiserQuantitiesAreListedAsOneRecord) {
-  const Json huge = call_calculate_custom(patched_box_request({{"risers", {{{"height_in", 48}, {"quantity", 1e12}}}}})).value();
+  const Json huge =
+      call_calculate_custom(patched_box_request({{"risers", {{{"height_in", 48}, {"quantity", 1e12}}}}})).value();
   // One riser 1296*48/1728 = 36 cf; 1e12 of them.
   EXPECT_EQ(huge.at("/breakdown/riser_wall/cf"_json_pointer), 36e12);
   ASSERT_EQ(huge.at("/breakdown/riser_products"_json_pointer).size(), 1u);

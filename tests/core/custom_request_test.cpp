@@ -52,7 +52,8 @@ TEST(CustomRequest, NonFiniteNumbersAreNotValidNumbers) {
 
   CustomStructureParams share = valid;
   share.rect_wall_openings = {{12, 12, 1, "base", inf}};
-  EXPECT_EQ(validate_custom_structure_params(share), "rectangular wall opening 1 in part percent must be a valid number");
+  EXPECT_EQ(validate_custom_structure_params(share),
+            "rectangular wall opening 1 in part percent must be a valid number");
 
   CustomStructureParams gap = valid;
   gap.joint_gaps.resize(1);
@@ -62,7 +63,8 @@ TEST(CustomRequest, NonFiniteNumbersAreNotValidNumbers) {
 
 TEST(CustomRequest, AcceptsZerosAndTheEdgesOfTheShare) {
   const Json accepted[] = {
-      Json{{"round_wall_openings", {{{"width_in", 12}, {"height_in", 12}, {"quantity", 1}, {"allocation_percent", 100}}}}},
+      Json{{"round_wall_openings",
+            {{{"width_in", 12}, {"height_in", 12}, {"quantity", 1}, {"allocation_percent", 100}}}}},
       Json{{"rect_wall_openings", {{{"width_in", 0}, {"height_in", 12}, {"quantity", 0}, {"allocation_percent", 0}}}}},
       Json{{"base_quantity", 0}, {"top_quantity", 0}, {"wall_thickness_in", 0}, {"unit_weight", 0}},
       Json{{"rect_wall_openings", {{{"width_in", 1}, {"height_in", 1}, {"quantity", 1}, {"part", "nowhere"}}}}},
@@ -102,9 +104,12 @@ TEST(CustomRequest, KeywordReadingsTrimAndFoldCase) {
     bool weir, round_top;
   };
   const Case cases[] = {
-      {"calculator_mode", "  WEIR-Walls\t", true, false}, {"calculator_mode", "weir walls", false, false},
-      {"calculator_mode", "tops", false, false},          {"top_shape", "ROUND", false, true},
-      {"top_shape", " round ", false, true},              {"top_shape", "circle", false, false},
+      {"calculator_mode", "  WEIR-Walls\t", true, false},
+      {"calculator_mode", "weir walls", false, false},
+      {"calculator_mode", "tops", false, false},
+      {"top_shape", "ROUND", false, true},
+      {"top_shape", " round ", false, true},
+      {"top_shape", "circle", false, false},
   };
   for (const Case& c : cases) {
     const CustomStructureParams p = read_custom_structure_params(patched_box_request({{c.key, c.text}}));

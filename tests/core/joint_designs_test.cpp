@@ -1,8 +1,8 @@
 // Normalising joint library designs: older spellings, defaults by profile, forced values.
 
-#include <gtest/gtest.h>
-
 #include "core/calculations/joint_designs.h"
+
+#include <gtest/gtest.h>
 
 namespace dovrin {
 namespace {
@@ -35,7 +35,8 @@ TEST(JointDesigns, NormalisesStoredDesigns) {
   const Case cases[] = {
       {"empty record: tongue below, bell above with their defaults", "{}",
        R"(["tongue", "add", "inner-quarter", 0, 0])", R"(["bell", "add", "outer-quarter", 0, 0])"},
-      {"older spellings", R"({"top_profile": "full-notch", "bottom_profile": "tg-female", "heightIn": 2, "widthIn": 1})",
+      {"older spellings",
+       R"({"top_profile": "full-notch", "bottom_profile": "tg-female", "heightIn": 2, "widthIn": 1})",
        R"(["full-notch", "subtract", "inner", 2, 1])", R"(["tg-female", "subtract", "mid", 2, 1])"},
       {"newest spelling first, null counts as missing",
        R"({"lower_profile": null, "top_profile": "bell", "profile": "tongue", "upper_height_in": 3, "height_in": 1})",
