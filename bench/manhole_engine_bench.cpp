@@ -21,19 +21,27 @@ constexpr const char* kManholeArgs = R"({"params": {
   "base_extension_in": 6, "risers": [{"height_in": 48, "quantity": 1}, {"height_in": 24, "quantity": 1}],
   "top_slab_thickness_in": 8, "top_extension_in": 0, "mono_top_height_in": 0, "capacity_deduction_in": 12,
   "top_openings": [{"diameter_in": 24, "quantity": 1}], "top_rect_openings": [],
-  "wall_round_openings": [{"width_in": 18, "height_in": 18, "quantity": 1, "part": "base", "allocation_percent": 100},
-                          {"width_in": 24, "height_in": 24, "quantity": 1, "part": "riser-0", "allocation_percent": 60}],
-  "wall_rect_openings": [{"width_in": 30, "height_in": 12, "quantity": 1, "part": "riser-1", "allocation_percent": 100}],
+  "wall_round_openings": [
+    {"width_in": 18, "height_in": 18, "quantity": 1, "part": "base", "allocation_percent": 100},
+    {"width_in": 24, "height_in": 24, "quantity": 1, "part": "riser-0", "allocation_percent": 60}],
+  "wall_rect_openings": [
+    {"width_in": 30, "height_in": 12, "quantity": 1, "part": "riser-1", "allocation_percent": 100}],
   "joint_gaps": [
     {"id": "riser-0__base", "upper_part": "riser-0", "lower_part": "base",
-     "upper_joint": {"profile": "bell", "mode": "add", "height_in": 2.5, "width_in": 0, "circumference_position": "outer-quarter"},
-     "lower_joint": {"profile": "tongue", "mode": "add", "height_in": 2.5, "width_in": 0, "circumference_position": "inner-quarter"}},
+     "upper_joint": {"profile": "bell", "mode": "add", "height_in": 2.5, "width_in": 0,
+                     "circumference_position": "outer-quarter"},
+     "lower_joint": {"profile": "tongue", "mode": "add", "height_in": 2.5, "width_in": 0,
+                     "circumference_position": "inner-quarter"}},
     {"id": "riser-1__riser-0", "upper_part": "riser-1", "lower_part": "riser-0",
-     "upper_joint": {"profile": "bell", "mode": "add", "height_in": 2.5, "width_in": 0, "circumference_position": "outer-quarter"},
-     "lower_joint": {"profile": "tongue", "mode": "add", "height_in": 2.5, "width_in": 0, "circumference_position": "inner-quarter"}},
+     "upper_joint": {"profile": "bell", "mode": "add", "height_in": 2.5, "width_in": 0,
+                     "circumference_position": "outer-quarter"},
+     "lower_joint": {"profile": "tongue", "mode": "add", "height_in": 2.5, "width_in": 0,
+                     "circumference_position": "inner-quarter"}},
     {"id": "top__riser-1", "upper_part": "top", "lower_part": "riser-1",
-     "upper_joint": {"profile": "bell", "mode": "add", "height_in": 2.5, "width_in": 0, "circumference_position": "outer-quarter"},
-     "lower_joint": {"profile": "tongue", "mode": "add", "height_in": 2.5, "width_in": 0, "circumference_position": "inner-quarter"}}],
+     "upper_joint": {"profile": "bell", "mode": "add", "height_in": 2.5, "width_in": 0,
+                     "circumference_position": "outer-quarter"},
+     "lower_joint": {"profile": "tongue", "mode": "add", "height_in": 2.5, "width_in": 0,
+                     "circumference_position": "inner-quarter"}}],
   "joint_height_basis": "outside", "price_per_cy": 185, "unit_weight": 4050}})";
 
 constexpr const char* kBoxArgs = R"({"params": {
@@ -68,7 +76,8 @@ void json_only(benchmark::State& state, const char* args_text) {
 }
 
 const bool kRegistered = [] {
-  benchmark::RegisterBenchmark("manhole_3_wall_openings/engine_call", engine_call, "calculate_manhole_cy", kManholeArgs);
+  benchmark::RegisterBenchmark("manhole_3_wall_openings/engine_call", engine_call, "calculate_manhole_cy",
+                               kManholeArgs);
   benchmark::RegisterBenchmark("manhole_3_wall_openings/json_only", json_only, kManholeArgs);
   benchmark::RegisterBenchmark("box_piece/engine_call", engine_call, "calculate_box", kBoxArgs);
   benchmark::RegisterBenchmark("box_piece/json_only", json_only, kBoxArgs);

@@ -71,8 +71,8 @@ TEST(ManholeWallOpening, IsSimpsonsRuleWith256Intervals) {
       {WallOpeningShape::rectangular, 24, 12, 24, 0, 0},
   };
   for (const Case& c : cases) {
-    const double cf =
-        units::cubic_feet_from_cubic_inches(curved_wall_opening_in3(c.shape, c.width_in, c.height_in, c.inside_radius_in, c.wall_in));
+    const double cf = units::cubic_feet_from_cubic_inches(
+        curved_wall_opening_in3(c.shape, c.width_in, c.height_in, c.inside_radius_in, c.wall_in));
     EXPECT_NEAR(cf, c.expected_cf, 1e-12) << c.width_in << " x " << c.height_in;
   }
 }
@@ -102,11 +102,12 @@ TEST(ManholeEngine, AnswersDoNotDependOnKeyOrder) {
     "risers": [{"height_in": 48, "quantity": 1}, {"height_in": 24, "quantity": 2}],
     "top_slab_thickness_in": 8, "top_extension_in": 3, "capacity_deduction_in": 12,
     "top_openings": [{"diameter_in": 24, "quantity": 1}],
-    "wall_round_openings": [{"width_in": 30, "height_in": 30, "quantity": 1, "part": "riser-1", "allocation_percent": 70}],
+    "wall_round_openings": [
+      {"width_in": 30, "height_in": 30, "quantity": 1, "part": "riser-1", "allocation_percent": 70}],
     "wall_rect_openings": [{"width_in": 60, "height_in": 12, "quantity": 2, "part": "riser"}],
     "joint_gaps": [{"upper_part": "riser-0", "lower_part": "base",
-                    "upper_joint": {"profile": "bell", "mode": "add", "height_in": 2.5, "circumference_position": "outer-quarter"},
-                    "lower_joint": {"profile": "tongue", "mode": "add", "height_in": 2.5, "circumference_position": "inner-quarter"}}]
+      "upper_joint": {"profile": "bell", "mode": "add", "height_in": 2.5, "circumference_position": "outer-quarter"},
+      "lower_joint": {"profile": "tongue", "mode": "add", "height_in": 2.5, "circumference_position": "inner-quarter"}}]
   })"));
   Json missing_two = base_request();
   missing_two.erase("price_per_cy");
@@ -118,7 +119,8 @@ TEST(ManholeEngine, AnswersDoNotDependOnKeyOrder) {
   const CommandRegistry registry = manhole_registry();
   for (const Json& request : {full, missing_two, two_failures}) {
     const CommandResult as_sent = registry.invoke_and_wait(kCommand, Json{{"params", request}});
-    const CommandResult reversed = registry.invoke_and_wait(kCommand, Json{{"params", testing::with_reversed_keys(request)}});
+    const CommandResult reversed =
+        registry.invoke_and_wait(kCommand, Json{{"params", testing::with_reversed_keys(request)}});
     ASSERT_EQ(as_sent.is_ok(), reversed.is_ok());
     if (as_sent.is_ok()) {
       EXPECT_EQ(as_sent.value().dump(), reversed.value().dump());
@@ -149,8 +151,9 @@ TEST(ManholeEngine, HugeRiserQuantitiesAnswerAtOnceWithCorrectTotals) {
   Json mixed = base_request();
   mixed["risers"] = Json::parse(
       R"([{"height_in": 48, "quantity": 600}, {"height_in": 48, "quantity": 600}, {"height_in": 24, "quantity": 1}])");
-  mixed["wall_rect_openings"] = Json::parse(R"([{"width_in": 24, "height_in": 12, "quantity": 1, "part": "riser-700"},
-                                               {"width_in": 24, "height_in": 12, "quantity": 1, "part": "riser-1200"}])");
+  mixed["wall_rect_openings"] = Json::parse(R"([
+    {"width_in": 24, "height_in": 12, "quantity": 1, "part": "riser-700"},
+    {"width_in": 24, "height_in": 12, "quantity": 1, "part": "riser-1200"}])");
   const CommandResult listed = registry.invoke_and_wait(kCommand, Json{{"params", mixed}});
   ASSERT_TRUE(listed.is_ok()) << listed.error_message();
   const Json& breakdown = listed.value()["breakdown"];

@@ -210,7 +210,9 @@ ManholeResult calculate_manhole(const ManholeParams& params) {
 
   const double base_wall_cf = wall.volume_cf(params.base_wall_height_in);
   double riser_wall_cf = 0;
-  for (const ManholeRiserInput& riser : params.risers) riser_wall_cf += wall.volume_cf(riser.height_in) * riser.quantity;
+  for (const ManholeRiserInput& riser : params.risers) {
+    riser_wall_cf += wall.volume_cf(riser.height_in) * riser.quantity;
+  }
   std::vector<RiserPiece> pieces = riser_pieces(params.risers, wall);
 
   const double outside_radius_in = wall.inside_radius_in + wall.thickness_in;

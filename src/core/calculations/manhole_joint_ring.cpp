@@ -40,7 +40,8 @@ JointRingVolume joint_ring_volume(const ManholeJointInput& joint, double piece_c
   if (width_in <= 0) return {};
 
   const double reference_in = std::fmax(t, 0.0);
-  const double offset_in = std::fmin(reference_in, std::fmax(centre_line_offset_in(position, width_in, reference_in), 0.0));
+  const double offset_in =
+      std::fmin(reference_in, std::fmax(centre_line_offset_in(position, width_in, reference_in), 0.0));
   const double ring_radius_in = offset_in + wall.inside_diameter_in / 2;
   const double volume_cf = piece_count * depth_in * width_in * (2 * units::kPi) * ring_radius_in *
                            joint_shape_factor(joint.profile) / units::kCubicInchesPerCubicFoot;

@@ -76,10 +76,12 @@ ManholeParams read_manhole_params(const Json& record) {
   params.mono_top_height_in = number_or(record, "mono_top_height_in", 0);
   params.capacity_deduction_in = number_or(record, "capacity_deduction_in", 0);
   params.top_openings = array_or_empty<ManholeRoundOpeningInput>(record, "top_openings", read_round_opening_input);
-  params.top_rect_openings = array_or_empty<ManholeRectOpeningInput>(record, "top_rect_openings", read_rect_opening_input);
+  params.top_rect_openings =
+      array_or_empty<ManholeRectOpeningInput>(record, "top_rect_openings", read_rect_opening_input);
   params.wall_round_openings =
       array_or_empty<ManholeWallRoundOpeningInput>(record, "wall_round_openings", read_wall_opening_input);
-  params.wall_rect_openings = array_or_empty<ManholeWallRectOpeningInput>(record, "wall_rect_openings", read_wall_opening_input);
+  params.wall_rect_openings =
+      array_or_empty<ManholeWallRectOpeningInput>(record, "wall_rect_openings", read_wall_opening_input);
   params.stack_joint = record_or(record, "stack_joint", read_joint, ManholeJointInput{});
   params.top_joint = record_or(record, "top_joint", read_joint, ManholeJointInput{});
   params.joint_gaps = array_or_empty<ManholeJointGapInput>(record, "joint_gaps", read_joint_gap);
