@@ -19,10 +19,9 @@ TEST(Cli, UsageErrorsExitTwoWithUsage) {
 }
 
 TEST(Cli, CommandErrorsGoToStandardErrorWithExitOne) {
-  const auto missing = run_cli({"cmd_save_pipe_takeoff_csv", "{}"});
+  const auto missing = run_cli({"--data-dir", ::testing::TempDir(), "cmd_save_app_ui_state", "{}"});
   EXPECT_EQ(missing.exit_code, 1);
-  EXPECT_EQ(missing.err,
-            "invalid args `defaultFileName` for command `cmd_save_pipe_takeoff_csv`: missing field `defaultFileName`\n");
+  EXPECT_EQ(missing.err, "invalid args `data` for command `cmd_save_app_ui_state`: missing field `data`\n");
 
   // Arguments from standard input, as when ARGS_JSON is omitted or "-".
   const auto window = run_cli({"cmd_show_main_window", "-"}, "{}");
