@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 export const appPath = process.env.DOVRIN_APP ?? new URL('../../build/src/app/dovrin', import.meta.url).pathname;
+export const cliPath = process.env.DOVRIN_CLI ?? new URL('../../build/src/cli/dovrin-cli', import.meta.url).pathname;
 
 /** @returns {Promise<number>} */
 export function freePort() {

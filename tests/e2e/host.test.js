@@ -1,10 +1,10 @@
 // The desktop host end to end: origin and policy, the bridge, dialogs, single instance.
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { spawn, execFileSync } from 'node:child_process';
 import { chmodSync, mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp, makeHome, appEnvironment, appPath } from './harness.js';
+import { launchApp, makeHome, appEnvironment, appPath, cliPath } from './harness.js';
 
 /** @type {Awaited<ReturnType<typeof launchApp>>} */
 let app;
@@ -50,6 +50,23 @@ test('stores and engines answer through the bridge with key order intact', async
 
   const missing = await app.invoke('calculate_custom', { params: {} });
   assert.deepEqual(missing, { ok: false, error: 'invalid args `params` for command `calculate_custom`: missing field `l_in`' });
+});
+
+test('the engines answer through the bridge exactly as through the CLI', async () => {
+  const data = (/** @type {string} */ name) => JSON.parse(readFileSync(new URL(`../data/${name}.json`, import.meta.url), 'utf8'));
+  const requests = [
+    ['calculate_manhole_cy', { params: data('manhole_cases').base }],
+    ['calculate_box', { params: data('box_piece_cases').base }],
+    ['calculate_custom', { params: { l_in: 48, w_in: 36, base_height_in: 48, wall_thickness_in: 6, top_thickness_in: 8,
+      bottom_thickness_in: 8, base_extension_in: 6, top_extension_in: 0, risers: [{ height_in: 24, quantity: 2 }],
+      price_per_cy: 180, unit_weight: 4050 } }],
+  ];
+  for (const [command, args] of requests) {
+    const viaBridge = await app.invoke(command, args);
+    assert.equal(viaBridge.ok, true, `${command}: ${viaBridge.error}`);
+    const viaCli = execFileSync(cliPath, [command, JSON.stringify(args)], { encoding: 'utf8' });
+    assert.equal(JSON.stringify(viaBridge.value), JSON.stringify(JSON.parse(viaCli)), command);
+  }
 });
 
 test('dialogs: cancel answers null; saves write where the user chose', async () => {
