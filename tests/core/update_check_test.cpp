@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <future>
 #include <thread>
+
+#include <QByteArray>
+#include <QtGlobal>
 
 #include "cli_runner.h"
 #include "core/update_check.h"
@@ -30,9 +32,9 @@ Json status(bool success, bool update_available, Json latest, bool skipped, Json
 // The check as the CLI runs it: the Qt client, a real socket, the vendor origin from
 // the environment.
 Json check_through_cli(const std::string& origin, const TempDir& folder) {
-  setenv("DOVRIN_VENDOR_ORIGIN", origin.c_str(), 1);
+  qputenv("DOVRIN_VENDOR_ORIGIN", QByteArray::fromStdString(origin));
   const auto run = testing::run_cli({"--data-dir", (folder / "data").string(), "cmd_check_for_updates", "{}"});
-  unsetenv("DOVRIN_VENDOR_ORIGIN");
+  qunsetenv("DOVRIN_VENDOR_ORIGIN");
   EXPECT_EQ(run.exit_code, 0) << run.err;
   return Json::parse(run.out);
 }
