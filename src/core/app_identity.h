@@ -5,7 +5,6 @@ namespace dovrin::identity {
 inline constexpr const char* kProductName = "Dovrin";
 inline constexpr const char* kProductVersion = DOVRIN_PRODUCT_VERSION;
 inline constexpr const char* kApplicationId = "com.velmar.calculators";
-inline constexpr const char* kMainWindowLabel = "main";
 inline constexpr const char* kMainWindowTitle = "Dovrin";
 inline constexpr const char* kStartPage = "index.html";
 inline constexpr int kDefaultWidth = 960;

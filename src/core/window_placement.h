@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_identity.h"
 #include "core/json.h"
 
 namespace dovrin {
@@ -49,8 +50,8 @@ struct SavedWindowState {
   DockSide dock_side = DockSide::Right;
 };
 
-inline constexpr int kMinimumWindowWidth = 900;
-inline constexpr int kMinimumWindowHeight = 320;
+inline constexpr int kMinimumWindowWidth = identity::kMinimumWidth;
+inline constexpr int kMinimumWindowHeight = identity::kMinimumHeight;
 inline constexpr int kWindowEdgeTolerance = 8;
 
 // nullopt unless `value` is a usable record: `rect` of four finite numbers at least
