@@ -60,7 +60,7 @@ async function measure(program, kind) {
   const pssMiB = treePssMiB(/** @type {number} */ (child.pid));
   const roundTripMs = await page.evaluate(async ([kindName, count]) => {
     const call = kindName === 'app'
-      ? await import('./framework/host.js').then((host) => () => host.invoke('cmd_no_such_command').catch(() => null))
+      ? await import('./framework/host/host.js').then((host) => () => host.invoke('cmd_no_such_command').catch(() => null))
       : () => /** @type {any} */ (window).echo('ping');
     const t0 = performance.now();
     for (let i = 0; i < /** @type {number} */ (count); i++) await call();

@@ -1,25 +1,25 @@
 // Start-up of the page, in order: version label, update prompt, first-run seeding,
 // settings and theme, screens, tabs, window controls, later services, icons, the host's
 // window, the update check, and the screens' saved state.
-import { hasHost, invoke } from './framework/host.js';
-import { showVersionLabel, installWindowDrag } from './framework/title_bar.js';
-import { prepareUpdatePrompt, checkForUpdates } from './framework/update_prompt.js';
-import { seedLocalStorage } from './framework/first_run_seed.js';
-import { loadSettings, onSettingsChanged } from './framework/settings_store.js';
-import { applyTheme } from './framework/theme.js';
-import { installSettingsSections } from './framework/settings_page.js';
-import { installGlobalSettingsControls } from './framework/global_settings_controls.js';
-import { buildScreens, startScreens, loadSavedStates } from './framework/screens.js';
-import { installQuickCalculators } from './framework/quick_calc_widget.js';
-import { installTabs, restoreRememberedTab } from './framework/shell_tabs.js';
-import { installKeyboardNavigation } from './framework/keyboard_navigation.js';
-import { installPageScrollLock } from './framework/page_scroll_lock.js';
-import { enhanceMeasurementFields, switchLengthUnitSystem, refreshMeasurementFields } from './framework/measurement_field.js';
-import { installWindowControls } from './framework/window_controls.js';
-import { installCloseFlow } from './framework/close_flow.js';
-import { installWhatsNew } from './framework/whats_new.js';
-import { installRestoreFirstRunDefaults } from './framework/restore_first_run_defaults.js';
-import { drawIcons } from './framework/icons.js';
+import { hasHost, invoke } from './framework/host/host.js';
+import { showVersionLabel, installWindowDrag } from './framework/shell/title_bar.js';
+import { prepareUpdatePrompt, checkForUpdates } from './framework/tools/update_prompt.js';
+import { seedLocalStorage } from './framework/state/first_run_seed.js';
+import { loadSettings, onSettingsChanged } from './framework/settings/settings_store.js';
+import { applyTheme } from './framework/shell/theme.js';
+import { installSettingsSections } from './framework/settings/settings_page.js';
+import { installGlobalSettingsControls } from './framework/settings/global_settings_controls.js';
+import { buildScreens, startScreens, loadSavedStates } from './framework/shell/screens.js';
+import { installQuickCalculators } from './framework/tools/quick_calc_widget.js';
+import { installTabs, restoreRememberedTab } from './framework/shell/shell_tabs.js';
+import { installKeyboardNavigation } from './framework/shell/keyboard_navigation.js';
+import { installPageScrollLock } from './framework/shell/page_scroll_lock.js';
+import { enhanceMeasurementFields, switchLengthUnitSystem, refreshMeasurementFields } from './framework/measure/measurement_field.js';
+import { installWindowControls } from './framework/shell/window_controls.js';
+import { installCloseFlow } from './framework/shell/close_flow.js';
+import { installWhatsNew } from './framework/tools/whats_new.js';
+import { installRestoreFirstRunDefaults } from './framework/settings/restore_first_run_defaults.js';
+import { drawIcons } from './framework/widgets/icons.js';
 
 function followSettingsChanges() {
   onSettingsChanged(({ previous, next }) => {

@@ -85,7 +85,7 @@ export async function launchApp(options = {}) {
      * @param {Record<string, unknown>} [args]
      */
     invoke: (name, args) => page.evaluate(async ([commandName, commandArgs]) => {
-      const host = await import('./framework/host.js');
+      const host = await import('./framework/host/host.js');
       try {
         return { ok: true, value: await host.invoke(/** @type {string} */ (commandName), /** @type {any} */ (commandArgs)) };
       } catch (error) {

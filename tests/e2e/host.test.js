@@ -129,7 +129,7 @@ test('navigation away from the app origin is refused', async () => {
 
 test('a second start brings the running window forward and exits', async () => {
   await app.page.evaluate(async () => {
-    const host = await import('./framework/host.js');
+    const host = await import('./framework/host/host.js');
     host.onHostEvent('second-instance', () => { document.documentElement.dataset.secondInstance = 'seen'; });
   });
   const second = spawn(appPath, [], { env: appEnvironment(app.home), stdio: 'ignore' });

@@ -89,7 +89,7 @@ test('a newer version on the versions page brings up the update prompt', async (
     await session.page.keyboard.press('Enter');
     assert.equal(await session.page.evaluate(() => document.querySelectorAll('.update-prompt').length), 0);
     await session.page.waitForFunction(async () => {
-      const host = await import('./framework/host.js');
+      const host = await import('./framework/host/host.js');
       return (await host.invoke('cmd_check_for_updates')).skipped === true;
     }, null, { timeout: 10000 });
   } finally {

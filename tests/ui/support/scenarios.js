@@ -86,7 +86,7 @@ const showCustoms = (page) => click(page, '[data-tab="custom-structure"]');
 export async function confirmationDialogs(page) {
   const ask = () => page.evaluate(() => {
     window.answer = undefined;
-    import('./framework/dialog.js')
+    import('./framework/widgets/dialog.js')
       .then(({ confirmDialog }) => confirmDialog({ title: 'Delete', message: 'Sure?', confirmLabel: 'Delete', cancelLabel: 'Cancel' }))
       .then((answer) => { window.answer = answer; });
   });
@@ -226,7 +226,7 @@ async function addLengthField(page, id, value, unit) {
     const group = document.createElement('div');
     group.append(input, select);
     document.getElementById('custom-structure').append(group);
-    const { enhanceMeasurementFields } = await import('./framework/measurement_field.js');
+    const { enhanceMeasurementFields } = await import('./framework/measure/measurement_field.js');
     enhanceMeasurementFields(group);
   }, [id, value, unit]);
 }

@@ -1,0 +1,90 @@
+// The Settings controls in a browser (measurement fields are in the shared scenarios).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from '../../support/browser.js';
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(async () => { await browser.stop(); });
+
+test('rounding drop-downs: custom values are added, chosen and deleted', async () => {
+  const { page, close } = await browser.open();
+  await page.click('#settings-menu-btn');
+  const trigger = '#global-inch-rounding + .option-dropdown-trigger';
+  await page.click(trigger);
+  await page.click('.option-dropdown-choice >> text=Custom');
+  assert.equal(await page.evaluate(() => document.getElementById('global-inch-rounding-custom').closest('.option-custom-row').hidden), false);
+  assert.equal(await page.getAttribute('#global-inch-rounding-custom', 'placeholder'), 'Custom in');
+  assert.equal(await page.isDisabled('#global-inch-rounding-custom-add'), true);
+  await page.fill('#global-inch-rounding-custom', '0.125');
+  await page.press('#global-inch-rounding-custom', 'Enter');
+  const stored = () => page.evaluate(() => {
+    const settings = JSON.parse(localStorage.getItem('dovrin.globalSettings'));
+    return [settings.inchRounding, settings.customOptions.inchRounding];
+  });
+  assert.deepEqual(await stored(), [0.125, [0.125]]);
+  assert.equal(await page.textContent(trigger), 'Nearest 0.125 in');
+
+  await page.click(trigger);
+  await page.click('.option-dropdown-delete[title="Delete Nearest 0.125 in"]');
+  assert.deepEqual(await stored(), [0.25, []]); // falls back to the list's first built-in value
+  assert.equal(await page.textContent(trigger), 'Nearest 0.25 in');
+  await close();
+});
+
+test('the concrete weight keeps its pounds when shown in TN', async () => {
+  const { page, close } = await browser.open();
+  await page.click('#settings-menu-btn');
+  await page.click('.segmented-btn[data-value="tn"]');
+  assert.deepEqual(await page.evaluate(() => {
+    const settings = JSON.parse(localStorage.getItem('dovrin.globalSettings'));
+    const input = document.getElementById('global-unit-weight');
+    return [input.value, input.step, input.min, settings.unitWeight, settings.weightUnit, settings.weightRounding];
+  }), ['2.00', '0.01', '0.01', 4000, 'tn', 0.01]);
+  await page.fill('#global-unit-weight', '2.1');
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('dovrin.globalSettings')).unitWeight), 4200);
+  await close();
+});
+
+test('settings sections collapse and remember it; Joint Library starts collapsed', async () => {
+  const { page, close } = await browser.open();
+  await page.click('#settings-menu-btn');
+  const collapsed = (heading) => page.evaluate((text) => [...document.querySelectorAll('.settings-section')]
+    .find((s) => s.querySelector('h3').textContent === text).classList.contains('settings-section-collapsed'), heading);
+  assert.equal(await collapsed('Joint Library'), true);
+  assert.equal(await collapsed('Company Defaults'), false);
+  await page.click('.section-toggle-btn[aria-label="Hide Company Defaults"]');
+  assert.equal(await collapsed('Company Defaults'), true);
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('dovrin.settingsSectionCollapse.v1'))['company-defaults']), true);
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  assert.equal(await collapsed('Company Defaults'), true);
+  await close();
+});
+
+test("a calculator's unit-weight toggle converts the weight and makes it the company default", async () => {
+  const { page, close } = await browser.open();
+  const state = () => page.evaluate(() => {
+    const input = document.getElementById('calc-unit-weight');
+    const settings = JSON.parse(localStorage.getItem('dovrin.globalSettings'));
+    return [input.value, input.step, document.getElementById('calc-weight-unit').value, settings.unitWeight, settings.weightUnit];
+  });
+  await page.evaluate(async () => {
+    const input = document.createElement('input');
+    input.type = 'number';
+    input.id = 'calc-unit-weight';
+    input.value = '4000';
+    const select = document.createElement('select');
+    select.id = 'calc-weight-unit';
+    document.getElementById('custom-structure').append(input, select);
+    const { enhanceUnitWeightField } = await import('./framework/measure/unit_weight_field.js');
+    enhanceUnitWeightField(input, select);
+  });
+  assert.deepEqual(await state(), ['4000', '100', 'lb', 4000, 'lb']);
+  await page.click('#custom-structure .unit-toggle-btn[data-value="tn"]');
+  assert.deepEqual(await state(), ['2', '0.01', 'tn', 4000, 'tn']);
+  await page.fill('#calc-unit-weight', '2.1');
+  await page.click('#custom-structure .unit-toggle-btn[data-value="lb"]');
+  assert.deepEqual(await state(), ['4200', '100', 'lb', 4200, 'lb']);
+  await close();
+});

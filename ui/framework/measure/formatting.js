@@ -1,0 +1,131 @@
+// Texts of lengths, volumes, weights, prices and liquid quantities as the calculators show them.
+import { roundToStep, roundLengthToStep, formatTrimmed, readLeadingNumber } from './rounding.js';
+import { inchesPerUnit, lengthUnitSymbol, LB_PER_TN, LB_PER_KG, M3_PER_CY, LITRES_PER_GALLON } from './units.js';
+import { lengthRoundingStep, displayWeight } from '../settings/settings_model.js';
+
+/** @typedef {import('../settings/settings_model.js').GlobalSettings} GlobalSettings */
+
+/** @param {number} value */
+function finiteOrZero(value) {
+  return Number.isFinite(value) ? value : 0;
+}
+
+/**
+ * A whole number with the system's thousands grouping.
+ * @param {number} value
+ */
+export function formatGroupedWhole(value) {
+  return Math.round(finiteOrZero(value)).toLocaleString(undefined, { maximumFractionDigits: 0 });
+}
+
+/**
+ * The value of a measurement text in inches.
+ * @param {string} text
+ * @param {string} unit
+ */
+export function measurementToInches(text, unit) {
+  return readLeadingNumber(text) * inchesPerUnit(unit);
+}
+
+/**
+ * The text of a measurement field after its unit changes: the same physical length in
+ * the new unit, rounded by the Output Rounding of that unit.
+ * @param {string} text
+ * @param {string} fromUnit
+ * @param {string} toUnit
+ * @param {GlobalSettings} settings
+ */
+export function convertMeasurementText(text, fromUnit, toUnit, settings) {
+  const value = measurementToInches(text, fromUnit) / inchesPerUnit(toUnit);
+  return formatTrimmed(roundLengthToStep(value, lengthRoundingStep(settings, toUnit)));
+}
+
+/**
+ * A length in `unit`, rounded by the Output Rounding settings, with the unit's symbol.
+ * @param {number} inches
+ * @param {string} unit
+ * @param {GlobalSettings} settings
+ */
+export function formatMeasurement(inches, unit, settings) {
+  const value = finiteOrZero(inches) / inchesPerUnit(unit);
+  return formatTrimmed(roundLengthToStep(value, lengthRoundingStep(settings, unit))) + lengthUnitSymbol(unit);
+}
+
+/**
+ * @param {number} cubicYards
+ * @param {GlobalSettings} settings
+ */
+export function formatVolume(cubicYards, settings) {
+  const cy = finiteOrZero(cubicYards);
+  if (settings.unitSystem === 'metric') return `${(cy * M3_PER_CY).toFixed(settings.m3Decimals)} m³`;
+  return `${cy.toFixed(settings.cyDecimals)} CY`;
+}
+
+/**
+ * Decimals of TN and t weights: a whole step names its own count (capped at 4), any
+ * other step shows 2.
+ * @param {number} step
+ */
+function tonDecimals(step) {
+  return Number.isInteger(step) ? Math.min(Math.max(step, 0), 4) : 2;
+}
+
+/**
+ * @param {number} pounds
+ * @param {number} step rounding step in the display unit
+ * @param {import('./units.js').WeightUnit} unit
+ */
+export function formatWeight(pounds, step, unit) {
+  const lb = finiteOrZero(pounds);
+  switch (unit) {
+    case 'tn': return `${roundToStep(lb / LB_PER_TN, step).toFixed(tonDecimals(step))} TN`;
+    case 'kg': return `${formatGroupedWhole(roundToStep(lb / LB_PER_KG, step))} KG`;
+    case 't': return `${roundToStep(lb / LB_PER_KG / 1000, step).toFixed(tonDecimals(step))} t`;
+    default: return `${formatGroupedWhole(roundToStep(lb, step))} LB`;
+  }
+}
+
+/**
+ * A concrete unit weight as its field shows it: LB and KG whole, TN and t with at most
+ * 2 decimals.
+ * @param {number} value
+ * @param {import('./units.js').WeightUnit} unit
+ */
+export function formatUnitWeight(value, unit) {
+  const weight = finiteOrZero(value);
+  if (unit === 'lb' || unit === 'kg') return String(Math.round(weight));
+  return String(Number(weight.toFixed(2)));
+}
+
+/**
+ * A weight in the unit and rounding of the current unit system.
+ * @param {number} pounds
+ * @param {GlobalSettings} settings
+ */
+export function formatSettingsWeight(pounds, settings) {
+  const { unit, step } = displayWeight(settings);
+  return formatWeight(pounds, step, unit);
+}
+
+/**
+ * @param {number} dollars
+ * @param {'cents' | number} rounding "cents", or a dollar step rounded up to
+ */
+export function formatPrice(dollars, rounding) {
+  const amount = finiteOrZero(dollars);
+  if (rounding === 'cents') {
+    return amount.toLocaleString(undefined, { style: 'currency', currency: 'USD', minimumFractionDigits: 2, maximumFractionDigits: 2 });
+  }
+  return roundToStep(amount, rounding, 'up')
+    .toLocaleString(undefined, { style: 'currency', currency: 'USD', minimumFractionDigits: 0, maximumFractionDigits: 0 });
+}
+
+/** @param {number} gallons */
+export function formatGallons(gallons) {
+  return `${formatGroupedWhole(gallons)} gal`;
+}
+
+/** @param {number} gallons */
+export function formatLitres(gallons) {
+  return `${formatGroupedWhole(finiteOrZero(gallons) * LITRES_PER_GALLON)} L`;
+}

@@ -1,0 +1,173 @@
+// The tab strip: selecting tabs, the shared custom pane, the remembered tab, the overflow
+// scroll buttons and the Settings gear.
+import { TABS, SETTINGS_TAB, SHARED_CUSTOM_PANE, SHARED_CUSTOM_TABS, INITIAL_TAB, findTab, chooseRememberedTab, tabStripState, tabScrollDistance } from './tabs_model.js';
+import { readStoredJson, writeStoredJson } from '../state/local_store.js';
+import { loadAppUiState, updateAppUiState } from '../host/app_ui_state.js';
+import { hasHost } from '../host/host.js';
+import { button } from '../widgets/dom.js';
+import { onPageLeave } from '../host/page_leave.js';
+
+export const ACTIVE_TAB_KEY = 'dovrin.activeTab.v1';
+export const SHARED_CUSTOM_TAB_EVENT = 'shared-custom-tab-changed';
+
+let activeTabKey = INITIAL_TAB;
+
+/** The key of the tab being shown. */
+export function activeTab() {
+  return activeTabKey;
+}
+
+function tabStrip() {
+  return /** @type {HTMLElement} */ (document.getElementById('tab-navigation'));
+}
+
+/** @param {string} key */
+function rememberedRecord(key) {
+  return { active_tab: key, saved_at: new Date().toISOString() };
+}
+
+/** @param {string} key */
+function saveTabLocally(key) {
+  try {
+    writeStoredJson(ACTIVE_TAB_KEY, rememberedRecord(key));
+  } catch (error) {
+    console.error('Failed to save active tab:', error);
+  }
+}
+
+/** @param {string} key */
+function saveTabToFile(key) {
+  if (!hasHost()) return;
+  updateAppUiState(rememberedRecord(key)).catch((error) => console.error('Failed to save app UI state:', error));
+}
+
+/**
+ * Shows a tab's pane and marks its buttons; with `persist`, remembers it.
+ * @param {string} key a tab key or alias
+ * @param {{ persist?: boolean }} [options]
+ */
+export function selectTab(key, { persist = true } = {}) {
+  const tab = findTab(key);
+  if (!tab) return;
+  activeTabKey = tab.key;
+  for (const trigger of document.querySelectorAll('[data-tab]')) {
+    const active = trigger.getAttribute('data-tab') === tab.key;
+    trigger.classList.toggle('active', active);
+    if (trigger.hasAttribute('aria-pressed')) trigger.setAttribute('aria-pressed', String(active));
+  }
+  for (const pane of document.querySelectorAll('.tab-pane')) {
+    const shown = pane.id === tab.pane;
+    pane.classList.toggle('active', shown);
+    /** @type {HTMLElement} */ (pane).hidden = !shown;
+  }
+  const sharedPane = document.getElementById(SHARED_CUSTOM_PANE);
+  if (sharedPane) {
+    const shared = SHARED_CUSTOM_TABS.includes(tab.key);
+    sharedPane.setAttribute('data-shared-custom-tab', shared ? tab.key : '');
+    const heading = document.getElementById(`${SHARED_CUSTOM_PANE}-heading`);
+    if (shared && heading) heading.textContent = tab.heading;
+  }
+  window.dispatchEvent(new CustomEvent(SHARED_CUSTOM_TAB_EVENT, { detail: { tabId: tab.key, panelId: tab.pane } }));
+  scrollTabIntoView(tab.key);
+  if (persist) {
+    saveTabLocally(tab.key);
+    saveTabToFile(tab.key);
+  }
+}
+
+/**
+ * Scrolls the strip (never the page) so that the tab's button is visible.
+ * @param {string} key
+ */
+function scrollTabIntoView(key) {
+  const strip = tabStrip();
+  const tabButton = strip?.querySelector(`[data-tab="${key}"]`);
+  if (!(tabButton instanceof HTMLElement)) return;
+  const left = tabButton.offsetLeft - strip.offsetLeft;
+  const right = left + tabButton.offsetWidth;
+  if (left < strip.scrollLeft) strip.scrollTo({ left, behavior: 'smooth' });
+  else if (right > strip.scrollLeft + strip.clientWidth) strip.scrollTo({ left: right - strip.clientWidth, behavior: 'smooth' });
+}
+
+/** Restores the remembered tab: the later of the local and the file record. */
+export async function restoreRememberedTab() {
+  let local = null;
+  try {
+    local = /** @type {any} */ (readStoredJson(ACTIVE_TAB_KEY)) ?? null;
+  } catch (error) {
+    console.error('Failed to read active tab:', error);
+  }
+  let file = null;
+  if (hasHost()) {
+    try {
+      file = await loadAppUiState();
+    } catch (error) {
+      console.error('Failed to load app UI state:', error);
+    }
+  }
+  const chosen = chooseRememberedTab(local, file);
+  if (chosen) {
+    selectTab(chosen, { persist: false });
+    saveTabLocally(chosen);
+  }
+  setTimeout(() => scrollTabIntoView(activeTabKey), 80);
+}
+
+function updateScrollButtons() {
+  const strip = tabStrip();
+  const shell = strip.parentElement;
+  const left = /** @type {HTMLButtonElement} */ (document.getElementById('tab-scroll-left-btn'));
+  const right = /** @type {HTMLButtonElement} */ (document.getElementById('tab-scroll-right-btn'));
+  if (!shell || !left || !right) return;
+  let tabsWidth = 0;
+  for (const tabButton of strip.children) tabsWidth += /** @type {HTMLElement} */ (tabButton).offsetWidth;
+  const maxScroll = strip.scrollWidth - strip.clientWidth;
+  const state = tabStripState({ tabsWidth, shellWidth: shell.clientWidth, scrollLeft: strip.scrollLeft, maxScroll });
+  left.hidden = !state.overflowing;
+  right.hidden = !state.overflowing;
+  left.disabled = state.leftDisabled;
+  right.disabled = state.rightDisabled;
+  if (!state.overflowing && strip.scrollLeft > 2) strip.scrollTo({ left: 0 });
+}
+
+/** @param {-1 | 1} direction */
+function scrollTabs(direction) {
+  const strip = tabStrip();
+  strip.scrollBy({ left: direction * tabScrollDistance(strip.clientWidth), behavior: 'smooth' });
+  setTimeout(updateScrollButtons, 180);
+}
+
+function spinGear() {
+  if (window.matchMedia('(prefers-reduced-motion: reduce)').matches) return;
+  const gear = document.querySelector('#settings-menu-btn .settings-gear');
+  if (!gear) return;
+  gear.classList.remove('settings-gear-spin');
+  void (/** @type {HTMLElement} */ (gear).offsetWidth);
+  gear.classList.add('settings-gear-spin');
+  setTimeout(() => gear.classList.remove('settings-gear-spin'), 640);
+}
+
+/** Builds the tab buttons and wires the strip, the scroll buttons and the gear. */
+export function installTabs() {
+  const strip = tabStrip();
+  strip.replaceChildren(...TABS.map((tab) => button({
+    className: 'tab-btn',
+    text: tab.label,
+    attributes: { 'data-tab': tab.key, 'aria-pressed': 'false' },
+  })));
+  strip.addEventListener('click', (event) => {
+    const target = event.target instanceof Element ? event.target.closest('[data-tab]') : null;
+    if (target) selectTab(/** @type {string} */ (target.getAttribute('data-tab')));
+  });
+  document.getElementById('settings-menu-btn')?.addEventListener('click', () => {
+    spinGear();
+    selectTab(SETTINGS_TAB.key);
+  });
+  document.getElementById('tab-scroll-left-btn')?.addEventListener('click', () => scrollTabs(-1));
+  document.getElementById('tab-scroll-right-btn')?.addEventListener('click', () => scrollTabs(1));
+  strip.addEventListener('scroll', updateScrollButtons, { passive: true });
+  window.addEventListener('resize', updateScrollButtons);
+  onPageLeave(() => saveTabLocally(activeTabKey));
+  selectTab(activeTabKey, { persist: false });
+  updateScrollButtons();
+}
