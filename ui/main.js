@@ -1,6 +1,5 @@
-// Start-up of the page, in order: version label, update prompt, first-run seeding,
-// settings and theme, screens, tabs, window controls, later services, icons, the host's
-// window, the update check, and the screens' saved state.
+// Start-up of the page. Each step is named below and runs in the order of `start`.
+import './screens/index.js';
 import { hasHost, invoke } from './framework/host/host.js';
 import { showVersionLabel, installWindowDrag } from './framework/shell/title_bar.js';
 import { prepareUpdatePrompt, checkForUpdates } from './framework/tools/update_prompt.js';
@@ -28,39 +27,56 @@ function followSettingsChanges() {
   });
 }
 
-async function start() {
-  showVersionLabel();
-  prepareUpdatePrompt();
-  seedLocalStorage();
-
+function applySettingsAndTheme() {
   applyTheme(loadSettings().theme);
   installSettingsSections(document.getElementById('settings') ?? document);
   installGlobalSettingsControls();
+}
 
-  buildScreens();
+function buildCalculatorScreens() {
+  const content = /** @type {HTMLElement} */ (document.getElementById('tab-content'));
+  buildScreens(content, document.getElementById('settings'));
   enhanceMeasurementFields();
   followSettingsChanges();
   installQuickCalculators();
+}
 
+async function wireTabsAndKeyboard() {
   installTabs();
   await restoreRememberedTab();
   installKeyboardNavigation();
   installPageScrollLock();
+}
 
+async function installWindowAndTitleBar() {
   installWindowDrag();
   installCloseFlow();
   await installWindowControls();
   installWhatsNew();
+}
 
+async function startServices() {
   await startScreens();
   installRestoreFirstRunDefaults();
+}
+
+async function showWindowAndCheckForUpdates() {
+  if (!hasHost()) return;
+  await invoke('cmd_show_main_window').catch((error) => console.error('Failed to show the main window:', error));
+  void checkForUpdates({ silent: true });
+}
+
+async function start() {
+  showVersionLabel();
+  prepareUpdatePrompt();
+  seedLocalStorage();
+  applySettingsAndTheme();
+  buildCalculatorScreens();
+  await wireTabsAndKeyboard();
+  await installWindowAndTitleBar();
+  await startServices();
   drawIcons();
-
-  if (hasHost()) {
-    await invoke('cmd_show_main_window').catch((error) => console.error('Failed to show the main window:', error));
-    void checkForUpdates({ silent: true });
-  }
-
+  await showWindowAndCheckForUpdates();
   await loadSavedStates();
   drawIcons();
   document.documentElement.dataset.ready = 'true';

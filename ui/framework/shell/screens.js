@@ -1,27 +1,68 @@
-// Where the calculator screens plug into the start-up: each registers itself when its
-// module is imported, and the start-up builds them, runs their later start tasks and
-// loads their saved state in the prescribed order.
+// Where the calculator screens plug in. Each screen folder describes itself once (its tabs,
+// its pane, its first-run records, its start-up work) and registers the description when
+// ui/screens/index.js imports it; the shell builds the panes and tabs from these records.
+import { registerFirstRunOwner } from '../state/first_run.js';
+import { element } from '../widgets/dom.js';
 
 /**
- * @typedef {object} Screen
- * @property {string} id the pane id
- * @property {() => void} [build] builds the screen (start-up step 5)
- * @property {() => void | Promise<void>} [start] starts after the tabs and window controls (step 8)
- * @property {() => Promise<void>} [loadSavedState] restores saved state (step 11, all in parallel)
+ * A tab button: `order` places it in the strip among every screen's tabs.
+ * @typedef {{ key: string, label: string, heading: string, order: number }} ScreenTab
  */
 
-/** @type {Screen[]} */
+/**
+ * @typedef {object} ScreenDescriptor
+ * @property {string} id the pane id, also the element-id prefix of the screen
+ * @property {ScreenTab[]} tabs the tabs that show the pane; the first one's heading is the pane's at start
+ * @property {boolean} [quickCalculator] whether the pane header carries the quick calculator (default true)
+ * @property {(now: Date) => import('../state/first_run.js').SeedEntry[]} [seeds] first-run local-storage records
+ * @property {(restore: import('../state/first_run.js').RestoreContext) => void} [restoreRecords] its part of "Restore First Run Defaults"
+ * @property {(restore: import('../state/first_run.js').RestoreContext) => void} [restoreLibraries] the same, after every owner's records
+ * @property {(pane: HTMLElement) => void} [build] fills the pane (start-up, before the tabs are wired)
+ * @property {() => void | Promise<void>} [start] after the tabs and window controls
+ * @property {() => Promise<void>} [loadSavedState] restores saved state (end of start-up, all screens in parallel)
+ */
+
+/** @type {ScreenDescriptor[]} */
 const screens = [];
 
-/** @param {Screen} screen */
+/** @param {ScreenDescriptor} screen */
 export function registerScreen(screen) {
   screens.push(screen);
+  registerFirstRunOwner(screen);
 }
 
-export function buildScreens() {
+/** Every screen's tabs in strip order. */
+export function screenTabs() {
+  return screens
+    .flatMap((screen) => screen.tabs.map((tab) => ({ ...tab, pane: screen.id })))
+    .sort((a, b) => a.order - b.order);
+}
+
+/**
+ * The pane frame every screen shares: heading (re-labelled by the tab shown) and the
+ * header actions that the quick calculator joins.
+ * @param {ScreenDescriptor} screen
+ */
+function paneFrame(screen) {
+  const heading = element('h2', { className: 'panel-title', text: screen.tabs[0].heading, attributes: { id: `${screen.id}-heading` } });
+  const actions = screen.quickCalculator === false ? [] : [element('div', { className: 'panel-header-actions' })];
+  const header = element('header', { className: 'panel-header', children: [heading, ...actions] });
+  const pane = element('section', { className: 'tab-pane', attributes: { id: screen.id }, children: [header] });
+  pane.hidden = true;
+  return pane;
+}
+
+/**
+ * Adds every screen's pane before the Settings page and lets the screen fill it.
+ * @param {HTMLElement} content the tab content area
+ * @param {Element | null} before the element the panes go in front of
+ */
+export function buildScreens(content, before) {
   for (const screen of screens) {
+    const pane = paneFrame(screen);
+    content.insertBefore(pane, before);
     try {
-      screen.build?.();
+      screen.build?.(pane);
     } catch (error) {
       console.error(`Failed to build ${screen.id}:`, error);
     }

@@ -1,6 +1,7 @@
-// The tab strip: selecting tabs, the shared custom pane, the remembered tab, the overflow
-// scroll buttons and the Settings gear.
-import { TABS, SETTINGS_TAB, SHARED_CUSTOM_PANE, SHARED_CUSTOM_TABS, INITIAL_TAB, findTab, chooseRememberedTab, tabStripState, tabScrollDistance } from './tabs_model.js';
+// The tab strip: selecting tabs (a pane may serve several, each with its own heading), the
+// remembered tab, the overflow scroll buttons and the Settings gear.
+import { SETTINGS_TAB, TAB_CHANGED_EVENT, findTab, chooseRememberedTab, tabStripState, tabScrollDistance } from './tabs_model.js';
+import { screenTabs } from './screens.js';
 import { readStoredJson, writeStoredJson } from '../state/local_store.js';
 import { loadAppUiState, updateAppUiState } from '../host/app_ui_state.js';
 import { hasHost } from '../host/host.js';
@@ -8,9 +9,9 @@ import { button } from '../widgets/dom.js';
 import { onPageLeave } from '../host/page_leave.js';
 
 export const ACTIVE_TAB_KEY = 'dovrin.activeTab.v1';
-export const SHARED_CUSTOM_TAB_EVENT = 'shared-custom-tab-changed';
-
-let activeTabKey = INITIAL_TAB;
+/** @type {import('./tabs_model.js').TabDefinition[]} */
+let tabs = [];
+let activeTabKey = '';
 
 /** The key of the tab being shown. */
 export function activeTab() {
@@ -47,7 +48,7 @@ function saveTabToFile(key) {
  * @param {{ persist?: boolean }} [options]
  */
 export function selectTab(key, { persist = true } = {}) {
-  const tab = findTab(key);
+  const tab = findTab(tabs, key);
   if (!tab) return;
   activeTabKey = tab.key;
   for (const trigger of document.querySelectorAll('[data-tab]')) {
@@ -60,14 +61,9 @@ export function selectTab(key, { persist = true } = {}) {
     pane.classList.toggle('active', shown);
     /** @type {HTMLElement} */ (pane).hidden = !shown;
   }
-  const sharedPane = document.getElementById(SHARED_CUSTOM_PANE);
-  if (sharedPane) {
-    const shared = SHARED_CUSTOM_TABS.includes(tab.key);
-    sharedPane.setAttribute('data-shared-custom-tab', shared ? tab.key : '');
-    const heading = document.getElementById(`${SHARED_CUSTOM_PANE}-heading`);
-    if (shared && heading) heading.textContent = tab.heading;
-  }
-  window.dispatchEvent(new CustomEvent(SHARED_CUSTOM_TAB_EVENT, { detail: { tabId: tab.key, panelId: tab.pane } }));
+  const heading = document.getElementById(`${tab.pane}-heading`);
+  if (heading) heading.textContent = tab.heading;
+  window.dispatchEvent(new CustomEvent(TAB_CHANGED_EVENT, { detail: { tabId: tab.key, panelId: tab.pane } }));
   scrollTabIntoView(tab.key);
   if (persist) {
     saveTabLocally(tab.key);
@@ -105,7 +101,7 @@ export async function restoreRememberedTab() {
       console.error('Failed to load app UI state:', error);
     }
   }
-  const chosen = chooseRememberedTab(local, file);
+  const chosen = chooseRememberedTab(tabs, local, file);
   if (chosen) {
     selectTab(chosen, { persist: false });
     saveTabLocally(chosen);
@@ -147,10 +143,12 @@ function spinGear() {
   setTimeout(() => gear.classList.remove('settings-gear-spin'), 640);
 }
 
-/** Builds the tab buttons and wires the strip, the scroll buttons and the gear. */
+/** Builds the screens' tab buttons and wires the strip, the scroll buttons and the gear; the first tab is shown. */
 export function installTabs() {
+  tabs = screenTabs();
+  activeTabKey = tabs[0]?.key ?? SETTINGS_TAB.key;
   const strip = tabStrip();
-  strip.replaceChildren(...TABS.map((tab) => button({
+  strip.replaceChildren(...tabs.map((tab) => button({
     className: 'tab-btn',
     text: tab.label,
     attributes: { 'data-tab': tab.key, 'aria-pressed': 'false' },

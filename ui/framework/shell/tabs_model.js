@@ -3,39 +3,25 @@
 /** @typedef {{ key: string, label: string, pane: string, heading: string }} TabDefinition */
 /** @typedef {{ active_tab?: unknown, saved_at?: unknown }} RememberedTab */
 
-/** Tab buttons in display order. @type {TabDefinition[]} */
-export const TABS = [
-  { key: 'custom-structure', label: 'Customs', pane: 'custom-structure', heading: 'Custom Structure Calculator' },
-  { key: 'weir-walls', label: 'Weir Walls', pane: 'custom-structure', heading: 'Weir Walls Calculator' },
-  { key: 'pipe-takeoff', label: 'Pipe Qty', pane: 'pipe-takeoff', heading: 'Pipe Runs' },
-  { key: 'tops', label: 'Tops', pane: 'custom-structure', heading: 'Tops Calculator' },
-  { key: 'manhole', label: 'Manholes', pane: 'manhole', heading: 'Manhole Calculator' },
-  { key: 'box-culvert', label: 'Box Culvert', pane: 'box-culvert', heading: 'Box Culvert Calculator' },
-  { key: 'ko-box', label: 'KO Boxes', pane: 'ko-box', heading: 'KO Box Calculator' },
-  { key: 'buoyancy', label: 'Buoyancy', pane: 'buoyancy', heading: 'Buoyancy Calculator' },
-  { key: 'dual-hole', label: 'Offsets', pane: 'dual-hole', heading: 'Offset Calculator' },
-  { key: 'pipe-skew', label: 'Skew', pane: 'pipe-skew', heading: 'Skew Calculator' },
-];
+/** Fired on every tab switch, with detail {tabId, panelId}. */
+export const TAB_CHANGED_EVENT = 'shared-custom-tab-changed';
 
 /** The Settings page, opened by the gear trigger rather than a tab button. @type {TabDefinition} */
 export const SETTINGS_TAB = { key: 'settings', label: 'Settings', pane: 'settings', heading: 'Settings' };
-
-export const INITIAL_TAB = 'custom-structure';
-export const SHARED_CUSTOM_PANE = 'custom-structure';
-export const SHARED_CUSTOM_TABS = ['custom-structure', 'weir-walls', 'tops'];
 
 const TAB_ALIASES = /** @type {Record<string, string>} */ ({ joints: 'settings' });
 
 /**
  * The tab a key selects, after its alias; null when no such tab exists.
+ * @param {readonly TabDefinition[]} tabs the tab buttons
  * @param {unknown} key
  * @returns {TabDefinition | null}
  */
-export function findTab(key) {
+export function findTab(tabs, key) {
   if (typeof key !== 'string') return null;
   const resolved = TAB_ALIASES[key] ?? key;
   if (resolved === SETTINGS_TAB.key) return SETTINGS_TAB;
-  return TABS.find((tab) => tab.key === resolved) ?? null;
+  return tabs.find((tab) => tab.key === resolved) ?? null;
 }
 
 /** @param {unknown} savedAt */
@@ -47,13 +33,14 @@ function savedAtMs(savedAt) {
 /**
  * The tab to open at start-up from the local and the file record: only records naming an
  * existing tab count; of two, the later `saved_at` wins and a tie keeps the local one.
+ * @param {readonly TabDefinition[]} tabs the tab buttons
  * @param {RememberedTab | null | undefined} local
  * @param {RememberedTab | null | undefined} file
  * @returns {string | null} the resolved tab key
  */
-export function chooseRememberedTab(local, file) {
-  const localTab = findTab(local?.active_tab);
-  const fileTab = findTab(file?.active_tab);
+export function chooseRememberedTab(tabs, local, file) {
+  const localTab = findTab(tabs, local?.active_tab);
+  const fileTab = findTab(tabs, file?.active_tab);
   if (localTab && fileTab) {
     return savedAtMs(file?.saved_at) > savedAtMs(local?.saved_at) ? fileTab.key : localTab.key;
   }

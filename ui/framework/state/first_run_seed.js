@@ -1,6 +1,6 @@
 // Writes the first-run value of every seeded local-storage key that is missing. Present
 // keys are never touched; one failing key does not stop the others.
-import { firstRunSeeds } from './first_run_defaults.js';
+import { firstRunSeeds } from './first_run.js';
 
 /**
  * @param {Pick<Storage, 'getItem' | 'setItem'> | undefined} storage

@@ -1,9 +1,8 @@
-// Form-state snapshots of the two large workspaces: capture and apply over the workspace's
-// elements, the local and host copies, the 350 ms autosave, the write on leaving, the
-// per-tab store of the shared custom workspace, and the restore at start-up.
-import {
-  FORM_STATE_VERSION, ROW_TABLE_MARKERS, ROW_ATTRIBUTES, isValidSnapshot, chooseRestoredSnapshot, repairLegacyRiserHeights,
-} from './form_state_model.js';
+// Form-state snapshots of a workspace: capture and apply over the workspace's elements, the
+// local and host copies, the 350 ms autosave, the write on leaving, the per-tab store of a
+// pane shared by several tabs, and the restore at start-up. Where the snapshot lives and
+// which row tables it holds come from the screen that owns the workspace.
+import { FORM_STATE_VERSION, ROW_ATTRIBUTES, isValidSnapshot, chooseRestoredSnapshot } from './form_state_model.js';
 import { readStoredJson, readStoredJsonOr, writeStoredJson } from './local_store.js';
 import { createOrderedWriter } from '../host/ordered_writer.js';
 import { hasHost, invoke } from '../host/host.js';
@@ -13,41 +12,35 @@ import { onPageLeave } from '../host/page_leave.js';
 /** @typedef {import('./form_state_model.js').FormStateSnapshot} FormStateSnapshot */
 /** @typedef {import('./form_state_model.js').FieldRecord} FieldRecord */
 /** @typedef {import('./form_state_model.js').RowRecord} RowRecord */
-/** @typedef {import('./form_state_model.js').RowTableKey} RowTableKey */
 
 /**
  * What a workspace lends the form-state machinery.
  * @typedef {object} FormStateWorkspace
  * @property {HTMLElement} root the workspace element
  * @property {() => Record<string, unknown>} captureExtras the section flags, `joint_gap_selections` and `breakdown`
- * @property {(table: RowTableKey, count: number) => void} setRowCount adds or removes rows at the end of a table
+ * @property {(table: string, count: number) => void} setRowCount adds or removes rows at the end of a table
  * @property {(snapshot: FormStateSnapshot) => void} applyExtras restores flags and expansion state, then redraws
- * @property {() => string | null} [activeSharedTab] the shared tab shown (custom workspace)
+ * @property {() => string | null} [activeSharedTab] the tab shown, for a pane that serves several
  */
 
-/** @typedef {'custom' | 'manhole'} WorkspaceKind */
+/**
+ * Where a workspace's snapshot lives and what it holds.
+ * @typedef {object} FormStatePlace
+ * @property {string} name names the workspace in console messages ("custom", "manhole")
+ * @property {string} localKey local-storage key of the snapshot
+ * @property {string} loadCommand host command answering the saved snapshot
+ * @property {string} saveCommand host command storing it
+ * @property {string} idPrefix element-id prefix left out of the field keys
+ * @property {boolean} preferHost a valid host snapshot wins at start-up whatever its time
+ * @property {Record<string, string>} rowTables snapshot member of each row table and the attribute marking its rows
+ * @property {string} [tabSnapshotsKey] local-storage key of the per-tab snapshots of a shared pane
+ * @property {(snapshot: FormStateSnapshot) => FormStateSnapshot} [repair] mends what older versions saved, before applying
+ */
 
-export const SHARED_TAB_SNAPSHOTS_KEY = 'dovrin.sharedCustomTabSnapshots.v2';
 const AUTOSAVE_DELAY_MS = 350;
 
-const PLACES = {
-  custom: {
-    localKey: 'dovrin.customStructureFormState.v1',
-    loadCommand: 'cmd_load_custom_form_state',
-    saveCommand: 'cmd_save_custom_form_state',
-    idPrefix: '',
-    preferHost: true,
-  },
-  manhole: {
-    localKey: 'dovrin.manholeFormState.v1',
-    loadCommand: 'cmd_load_manhole_form_state',
-    saveCommand: 'cmd_save_manhole_form_state',
-    idPrefix: 'manhole-clone-',
-    preferHost: false,
-  },
-};
-
-const ROW_SELECTOR = Object.values(ROW_TABLE_MARKERS).map((marker) => `[${marker}]`).join(', ');
+/** @param {FormStatePlace} place */
+const rowSelector = (place) => Object.values(place.rowTables).map((marker) => `[${marker}]`).join(', ');
 
 /**
  * @param {Element} control
@@ -77,21 +70,22 @@ function applyFieldRecord(control, record) {
 /**
  * Takes a snapshot of everything on screen in the workspace.
  * @param {FormStateWorkspace} workspace
- * @param {WorkspaceKind} kind
+ * @param {FormStatePlace} place
  * @returns {FormStateSnapshot}
  */
-export function captureFormState(workspace, kind) {
-  const prefix = PLACES[kind].idPrefix;
+export function captureFormState(workspace, place) {
+  const prefix = place.idPrefix;
+  const inRow = rowSelector(place);
   /** @type {Record<string, FieldRecord>} */
   const fields = {};
   for (const control of workspace.root.querySelectorAll('input[id], select[id]')) {
-    if (control.closest(ROW_SELECTOR)) continue;
+    if (inRow && control.closest(inRow)) continue;
     const record = fieldRecord(control);
     if (record) fields[prefix && control.id.startsWith(prefix) ? control.id.slice(prefix.length) : control.id] = record;
   }
-  /** @type {Partial<Record<RowTableKey, RowRecord[]>>} */
+  /** @type {Record<string, RowRecord[]>} */
   const rows = {};
-  for (const [table, marker] of /** @type {[RowTableKey, string][]} */ (Object.entries(ROW_TABLE_MARKERS))) {
+  for (const [table, marker] of Object.entries(place.rowTables)) {
     rows[table] = [...workspace.root.querySelectorAll(`[${marker}]`)].map((row) => {
       /** @type {Record<string, FieldRecord>} */
       const rowFields = {};
@@ -113,20 +107,20 @@ export function captureFormState(workspace, kind) {
 /**
  * Puts a snapshot back on screen; false, with nothing changed, for an invalid snapshot.
  * @param {FormStateWorkspace} workspace
- * @param {WorkspaceKind} kind
+ * @param {FormStatePlace} place
  * @param {unknown} snapshot
  */
-export function applyFormState(workspace, kind, snapshot) {
+export function applyFormState(workspace, place, snapshot) {
   if (!isValidSnapshot(snapshot)) return false;
-  const prefix = PLACES[kind].idPrefix;
-  const chosen = kind === 'manhole' ? repairLegacyRiserHeights(snapshot) : snapshot;
+  const prefix = place.idPrefix;
+  const chosen = place.repair ? place.repair(snapshot) : snapshot;
   const { root } = workspace;
   for (const [key, record] of Object.entries(chosen.fields)) {
     const control = document.getElementById(prefix + key);
     if (control && root.contains(control)) applyFieldRecord(control, record);
   }
   refreshMeasurementFields(root);
-  for (const [table, marker] of /** @type {[RowTableKey, string][]} */ (Object.entries(ROW_TABLE_MARKERS))) {
+  for (const [table, marker] of Object.entries(place.rowTables)) {
     const saved = Array.isArray(chosen.rows[table]) ? /** @type {RowRecord[]} */ (chosen.rows[table]) : [];
     workspace.setRowCount(table, Math.max(1, saved.length));
     const rows = root.querySelectorAll(`[${marker}]`);
@@ -150,21 +144,23 @@ export function applyFormState(workspace, kind, snapshot) {
 }
 
 /**
- * The per-tab snapshots of the shared custom workspace.
+ * The per-tab snapshots of a shared pane, by tab key.
+ * @param {string} key the place's `tabSnapshotsKey`
  * @returns {Record<string, unknown>}
  */
-export function readSharedTabSnapshots() {
-  const stored = readStoredJsonOr(SHARED_TAB_SNAPSHOTS_KEY, {});
+export function readSharedTabSnapshots(key) {
+  const stored = readStoredJsonOr(key, {});
   return stored !== null && typeof stored === 'object' && !Array.isArray(stored) ? /** @type {Record<string, unknown>} */ (stored) : {};
 }
 
 /**
+ * @param {string} key
  * @param {string} tab
  * @param {FormStateSnapshot} snapshot
  */
-function writeSharedTabSnapshot(tab, snapshot) {
+function writeSharedTabSnapshot(key, tab, snapshot) {
   try {
-    writeStoredJson(SHARED_TAB_SNAPSHOTS_KEY, { ...readSharedTabSnapshots(), [tab]: snapshot });
+    writeStoredJson(key, { ...readSharedTabSnapshots(key), [tab]: snapshot });
   } catch {
     // Local storage failures of form state are silent.
   }
@@ -174,20 +170,20 @@ function writeSharedTabSnapshot(tab, snapshot) {
  * The form-state machinery of one workspace. The workspace calls `restoreAtStartup` once
  * it is built; autosave runs from then on.
  * @param {FormStateWorkspace} workspace
- * @param {WorkspaceKind} kind
+ * @param {FormStatePlace} place
+ * @param {{ autosaveDelayMs?: number }} [timing] the autosave delay (tests shorten it)
  */
-export function createFormStateController(workspace, kind) {
-  const place = PLACES[kind];
+export function createFormStateController(workspace, place, { autosaveDelayMs = AUTOSAVE_DELAY_MS } = {}) {
   let loaded = false;
   let applying = false;
   /** @type {ReturnType<typeof setTimeout> | undefined} */
   let timer;
   const hostWriter = createOrderedWriter(
     (/** @type {FormStateSnapshot} */ snapshot) => invoke(place.saveCommand, { data: snapshot }),
-    (error) => console.error(`Failed to save ${kind} form state:`, error),
+    (error) => console.error(`Failed to save ${place.name} form state:`, error),
   );
 
-  const capture = () => captureFormState(workspace, kind);
+  const capture = () => captureFormState(workspace, place);
 
   /** @param {FormStateSnapshot} snapshot */
   function writeLocal(snapshot) {
@@ -197,7 +193,7 @@ export function createFormStateController(workspace, kind) {
       // Local storage failures of form state are silent.
     }
     const tab = workspace.activeSharedTab?.();
-    if (tab) writeSharedTabSnapshot(tab, snapshot);
+    if (tab && place.tabSnapshotsKey) writeSharedTabSnapshot(place.tabSnapshotsKey, tab, snapshot);
   }
 
   function save() {
@@ -210,7 +206,7 @@ export function createFormStateController(workspace, kind) {
   function scheduleSave() {
     if (applying) return;
     clearTimeout(timer);
-    timer = setTimeout(() => void save(), AUTOSAVE_DELAY_MS);
+    timer = setTimeout(() => void save(), autosaveDelayMs);
   }
 
   workspace.root.addEventListener('input', scheduleSave, true);
@@ -230,7 +226,7 @@ export function createFormStateController(workspace, kind) {
   function apply(snapshot) {
     applying = true;
     try {
-      return applyFormState(workspace, kind, snapshot);
+      return applyFormState(workspace, place, snapshot);
     } finally {
       applying = false;
       clearTimeout(timer);
@@ -249,7 +245,7 @@ export function createFormStateController(workspace, kind) {
       try {
         host = await invoke(place.loadCommand);
       } catch (error) {
-        console.error(`Failed to load ${kind} form state:`, error);
+        console.error(`Failed to load ${place.name} form state:`, error);
       }
     }
     const chosen = chooseRestoredSnapshot(local, host, { preferHost: place.preferHost });
@@ -275,7 +271,7 @@ export function createFormStateController(workspace, kind) {
      * @param {string} tab
      */
     storeTabSnapshot(tab) {
-      if (loaded) writeSharedTabSnapshot(tab, capture());
+      if (loaded && place.tabSnapshotsKey) writeSharedTabSnapshot(place.tabSnapshotsKey, tab, capture());
     },
     isLoaded: () => loaded,
   };

@@ -1,5 +1,5 @@
-// The form-state snapshot of a workspace: validity, the choice between the local and the
-// host copy at start-up, and the repair of an old manhole riser height.
+// The form-state snapshot of a workspace: validity and the choice between the local and the
+// host copy at start-up.
 
 /**
  * @typedef {{ value: string } | { checked: boolean }} FieldRecord
@@ -12,20 +12,10 @@
  * @property {1} version
  * @property {string} saved_at
  * @property {Record<string, FieldRecord>} fields
- * @property {Partial<Record<RowTableKey, RowRecord[]>>} rows
- * @typedef {'risers' | 'round_openings' | 'rect_openings' | 'wall_round_openings' | 'wall_rect_openings'} RowTableKey
+ * @property {Record<string, RowRecord[]>} rows by row table
  */
 
 export const FORM_STATE_VERSION = 1;
-
-/** Row tables and the attribute that marks their row elements. @type {Record<RowTableKey, string>} */
-export const ROW_TABLE_MARKERS = {
-  risers: 'data-riser-row',
-  round_openings: 'data-round-opening-row',
-  rect_openings: 'data-rect-opening-row',
-  wall_round_openings: 'data-wall-round-opening-row',
-  wall_rect_openings: 'data-wall-rect-opening-row',
-};
 
 /** Row attributes of the wall-opening logic, by their snapshot member. */
 export const ROW_ATTRIBUTES = {
@@ -71,23 +61,4 @@ export function chooseRestoredSnapshot(local, host, { preferHost }) {
   if (localValid && hostValid) return savedAtMs(host) > savedAtMs(local) ? host : local;
   if (localValid) return local;
   return hostValid ? host : null;
-}
-
-/**
- * A copy in which riser heights that older versions saved as "42993" inches read
- * 4 feet again.
- * @param {FormStateSnapshot} snapshot
- * @returns {FormStateSnapshot}
- */
-export function repairLegacyRiserHeights(snapshot) {
-  const copy = structuredClone(snapshot);
-  for (const row of copy.rows.risers ?? []) {
-    const height = /** @type {{ value?: unknown } | undefined} */ (row?.fields?.['riser-height']);
-    const unit = /** @type {{ value?: unknown } | undefined} */ (row?.fields?.['riser-height-unit']);
-    if (typeof height?.value === 'string' && height.value.trim() === '42993' && unit?.value === 'inches') {
-      row.fields['riser-height'] = { value: '4' };
-      row.fields['riser-height-unit'] = { value: 'feet' };
-    }
-  }
-  return copy;
 }

@@ -1,7 +1,7 @@
 // The UI's own default pipe catalog. The host packages a different first-run catalog; this
 // one is the fallback when the host has none and the list that missing default entries
 // are restored from.
-import { randomIdSuffix } from '../../framework/state/first_run_defaults.js';
+import { randomIdSuffix } from './defaults.js';
 
 /** Category, suffix and sizes (inches, in catalog order) of each default group. */
 const DEFAULT_PIPE_GROUPS = [

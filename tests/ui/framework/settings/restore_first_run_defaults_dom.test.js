@@ -4,7 +4,8 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../../support/browser.js';
 import { click, waitFor } from '../../support/scenarios.js';
-import { firstRunSeeds } from '../../../../ui/framework/state/first_run_defaults.js';
+import { firstRunSeeds } from '../../../../ui/framework/state/first_run.js';
+import '../../../../ui/screens/index.js';
 import { firstRunSettings, normaliseSettings } from '../../../../ui/framework/settings/settings_model.js';
 
 const RESTORED_FROM_SEEDS = [

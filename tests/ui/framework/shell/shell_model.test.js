@@ -1,13 +1,17 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chooseRememberedTab, findTab, tabStripState, tabScrollDistance, TABS } from '../../../../ui/framework/shell/tabs_model.js';
+import { chooseRememberedTab, findTab, tabStripState, tabScrollDistance } from '../../../../ui/framework/shell/tabs_model.js';
+import { screenTabs } from '../../../../ui/framework/shell/screens.js';
+import '../../../../ui/screens/index.js';
 import { pickArrowTarget } from '../../../../ui/framework/shell/keyboard_lanes.js';
 
-test('tabs resolve the joints alias and the shared custom pane', () => {
-  assert.equal(findTab('joints')?.key, 'settings');
-  assert.equal(findTab('tops')?.pane, 'custom-structure');
-  assert.equal(findTab('tops')?.heading, 'Tops Calculator');
-  assert.equal(findTab('nope'), null);
+const TABS = screenTabs();
+
+test('the screens\' tabs in strip order; the joints alias and the shared custom pane resolve', () => {
+  assert.equal(findTab(TABS, 'joints')?.key, 'settings');
+  assert.equal(findTab(TABS, 'tops')?.pane, 'custom-structure');
+  assert.equal(findTab(TABS, 'tops')?.heading, 'Tops Calculator');
+  assert.equal(findTab(TABS, 'nope'), null);
   assert.deepEqual(TABS.map((tab) => tab.label),
     ['Customs', 'Weir Walls', 'Pipe Qty', 'Tops', 'Manholes', 'Box Culvert', 'KO Boxes', 'Buoyancy', 'Offsets', 'Skew']);
 });
@@ -24,7 +28,7 @@ test('the remembered tab: existing tabs only, later saved_at wins, ties keep loc
     [{ active_tab: 'joints' }, null, 'settings'],
     [null, {}, null],
   ];
-  for (const [local, file, expected] of cases) assert.equal(chooseRememberedTab(local, file), expected, JSON.stringify([local, file]));
+  for (const [local, file, expected] of cases) assert.equal(chooseRememberedTab(TABS, local, file), expected, JSON.stringify([local, file]));
 });
 
 test('tab strip scroll buttons', () => {

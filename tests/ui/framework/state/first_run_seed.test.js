@@ -1,6 +1,7 @@
 import { test, mock } from 'node:test';
 import assert from 'node:assert/strict';
 import { seedLocalStorage } from '../../../../ui/framework/state/first_run_seed.js';
+import '../../../../ui/screens/index.js';
 
 class MemoryStorage {
   constructor(entries = {}) { this.map = new Map(Object.entries(entries)); }
@@ -13,9 +14,15 @@ const now = new Date('2026-07-01T00:00:00.000Z');
 test('an empty storage gets every seed key', () => {
   const storage = new MemoryStorage();
   const written = seedLocalStorage(storage, now);
-  assert.equal(written.length, 17);
+  assert.deepEqual([...written].sort(), [
+    'dovrin.companyCoatingSettingsUnits.v1', 'dovrin.companyCoatings.v1', 'dovrin.companyJoints.v1',
+    'dovrin.companySealantSettingsUnits.v1', 'dovrin.companySealants.v1', 'dovrin.defaultJointDesignId.v1',
+    'dovrin.dualHoleState.v1', 'dovrin.globalSettings', 'dovrin.koBox.formState.v1', 'dovrin.pipeSkew.state.v1',
+    'dovrin.pipeTakeoffState.v1', 'dovrin.settingsSectionCollapse.v1', 'dovrin.showBreakdownJoints.v1',
+    'dovrin.structureSizeTableUnits.v1', 'dovrin.topHoleLocationPresets.v1', 'dovrin.topSizePresets.v1',
+    'velmar.boxCulvert.state.v1',
+  ]);
   assert.equal(written[0], 'dovrin.globalSettings');
-  assert.equal(written.at(-1), 'velmar.boxCulvert.state.v1');
   const read = (key) => JSON.parse(storage.getItem(key));
 
   const settings = read('dovrin.globalSettings');

@@ -63,19 +63,19 @@ test('apply sets the row count and values; an empty table keeps its row; a bad s
   await close();
 });
 
-test('autosave writes once, 350 ms after the last change, and not while applying', async () => {
-  const { page, close } = await openWorkspace();
+test('autosave writes once after the last change, and not while applying', async () => {
+  // A long delay, so that typing is over well before the save may happen.
+  const { page, close } = await openWorkspace('?autosave=1500');
   const writes = () => page.evaluate(() => window.writes['dovrin.customStructureFormState.v1'] ?? 0);
+  const writesReach = (count) => page.waitForFunction((n) => (window.writes['dovrin.customStructureFormState.v1'] ?? 0) >= n, count);
   const before = await writes();
   await page.focus('#unit-weight');
   for (const key of '4100') {
     await page.keyboard.press('End');
     await page.keyboard.type(key);
   }
-  await page.waitForTimeout(200);
   assert.equal(await writes(), before);
-  await page.waitForTimeout(400);
-  assert.equal(await writes(), before + 1);
+  await writesReach(before + 1);
   const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('dovrin.customStructureFormState.v1')));
   assert.equal(saved.fields['unit-weight'].value, '40004100');
   // The per-tab store gets the same snapshot under the shared tab shown.
@@ -84,14 +84,15 @@ test('autosave writes once, 350 ms after the last change, and not while applying
 
   // A button's action lands before the snapshot is taken.
   await page.click('#add-riser');
-  await page.waitForTimeout(500);
-  assert.equal(await writes(), before + 2);
+  await writesReach(before + 2);
   assert.equal((await page.evaluate(() => JSON.parse(localStorage.getItem('dovrin.customStructureFormState.v1')))).rows.risers.length, 2);
 
-  // Applying a snapshot (which clicks "Add riser" to grow the table) schedules nothing.
+  // Applying a snapshot (which clicks "Add riser" to grow the table) starts no autosave.
+  const schedules = await page.evaluate(() => window.autosaveSchedules);
   await page.evaluate((risers) => window.formState.apply({ version: 1, saved_at: '', fields: {}, rows: { risers } }),
     [riser('1', 'feet', '1'), riser('2', 'feet', '1'), riser('3', 'feet', '1')]);
-  await page.waitForTimeout(500);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  assert.equal(await page.evaluate(() => window.autosaveSchedules), schedules);
   assert.equal(await writes(), before + 2);
   await close();
 });

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { isValidSnapshot, chooseRestoredSnapshot, repairLegacyRiserHeights } from '../../../../ui/framework/state/form_state_model.js';
+import { isValidSnapshot, chooseRestoredSnapshot } from '../../../../ui/framework/state/form_state_model.js';
 import { createOrderedWriter } from '../../../../ui/framework/host/ordered_writer.js';
 
 /** @param {string} savedAt */
@@ -33,15 +33,6 @@ test('restore choice: custom prefers a valid host copy, manhole the later one', 
     [invalid, early, manhole, early],
   ];
   for (const [local, host, rule, expected] of cases) assert.equal(chooseRestoredSnapshot(local, host, rule), expected);
-});
-
-test('a riser saved as 42993 inches reads 4 feet', () => {
-  const riser = (height, unit) => ({ fields: { 'riser-height': { value: height }, 'riser-height-unit': { value: unit } } });
-  const original = { ...snapshot(''), rows: { risers: [riser(' 42993 ', 'inches'), riser('42993', 'feet'), riser('48', 'inches')] } };
-  const repaired = repairLegacyRiserHeights(original);
-  assert.deepEqual(repaired.rows.risers.map((row) => [row.fields['riser-height'].value, row.fields['riser-height-unit'].value]),
-    [['4', 'feet'], ['42993', 'feet'], ['48', 'inches']]);
-  assert.equal(original.rows.risers[0].fields['riser-height'].value, ' 42993 '); // the input is left alone
 });
 
 test('an older, slower write never lands after a newer one', async () => {

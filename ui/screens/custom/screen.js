@@ -1,0 +1,44 @@
+// The custom structures workspace: one pane serving the Customs, Weir Walls and Tops tabs.
+import { registerScreen } from '../../framework/shell/screens.js';
+import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
+import { writeStoredJson } from '../../framework/state/local_store.js';
+import { seedTopHoleLocationPresets } from './top_opening_locations.js';
+import { OPENING_PRESETS_CHANGED_EVENT, OPENING_PRESET_KEYS, completePresetSet } from './opening_presets.js';
+
+const TABS = [
+  { key: 'custom-structure', label: 'Customs', heading: 'Custom Structure Calculator', order: 1 },
+  { key: 'weir-walls', label: 'Weir Walls', heading: 'Weir Walls Calculator', order: 2 },
+  { key: 'tops', label: 'Tops', heading: 'Tops Calculator', order: 4 },
+];
+const SHOW_BREAKDOWN_JOINTS_KEY = 'dovrin.showBreakdownJoints.v1';
+const TOP_HOLE_LOCATIONS_KEY = 'dovrin.topHoleLocationPresets.v1';
+
+/** @param {unknown} value @returns {value is Record<string, unknown>} */
+const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
+
+registerScreen({
+  id: 'custom-structure',
+  tabs: TABS,
+  seeds: () => [
+    [SHOW_BREAKDOWN_JOINTS_KEY, false],
+    [TOP_HOLE_LOCATIONS_KEY, seedTopHoleLocationPresets()],
+  ],
+  restoreRecords({ seeds }) {
+    for (const key of [SHOW_BREAKDOWN_JOINTS_KEY, TOP_HOLE_LOCATIONS_KEY]) writeStoredJson(key, seeds.get(key));
+  },
+  restoreLibraries({ packaged, announce, saveToHost }) {
+    if (!isRecord(packaged.opening_presets)) return;
+    const presets = completePresetSet(packaged.opening_presets);
+    for (const [member, key] of Object.entries(OPENING_PRESET_KEYS)) writeStoredJson(key, presets[/** @type {keyof typeof presets} */ (member)]);
+    announce(OPENING_PRESETS_CHANGED_EVENT, { presets });
+    saveToHost('cmd_save_opening_presets', presets, 'Failed to save opening presets:');
+  },
+  build(pane) {
+    // The pane says which of its tabs is shown; empty while another pane is.
+    pane.setAttribute('data-shared-custom-tab', TABS[0].key);
+    window.addEventListener(TAB_CHANGED_EVENT, (event) => {
+      const { tabId } = /** @type {CustomEvent<{ tabId: string }>} */ (event).detail;
+      pane.setAttribute('data-shared-custom-tab', TABS.some((tab) => tab.key === tabId) ? tabId : '');
+    });
+  },
+});

@@ -1,0 +1,9 @@
+// The Offsets tab: where one or two openings sit in a wall.
+import { registerScreen } from '../../framework/shell/screens.js';
+import { SEED_OFFSETS_STATE } from './defaults.js';
+
+registerScreen({
+  id: 'dual-hole',
+  tabs: [{ key: 'dual-hole', label: 'Offsets', heading: 'Offset Calculator', order: 9 }],
+  seeds: () => [['dovrin.dualHoleState.v1', SEED_OFFSETS_STATE]],
+});
