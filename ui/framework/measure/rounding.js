@@ -46,9 +46,12 @@ export function roundLengthToStep(value, step) {
  */
 export function formatTrimmed(value) {
   if (!Number.isFinite(value)) return '';
-  const rounded = Math.round((value + Number.EPSILON) * 10000) / 10000;
-  if (rounded === 0) return '0';
-  return rounded.toFixed(4).replace(/\.?0+$/, '');
+  const scaled = (value + Number.EPSILON) * 10000;
+  // From 2^53 on the scaled number has no fraction left, and dividing it back could
+  // land on a neighbouring value.
+  const rounded = Math.abs(scaled) < 2 ** 53 ? Math.round(scaled) / 10000 : value;
+  // The shortest text that reads back as the same number; "0" for −0.
+  return String(rounded);
 }
 
 /**

@@ -34,7 +34,12 @@ test('length rounding sends halves toward positive infinity', () => {
 });
 
 test('formatTrimmed keeps at most 4 decimals without trailing zeros', () => {
-  const cases = [[2, '2'], [1.5, '1.5'], [1.23456, '1.2346'], [0.30000000000000004, '0.3'], [-0, '0'], [Number.NaN, ''], [Infinity, '']];
+  const cases = [
+    [2, '2'], [100, '100'], [1.5, '1.5'], [1.23456, '1.2346'], [-2.50001, '-2.5'], [0.30000000000000004, '0.3'],
+    [-0, '0'], [-0.00001, '0'], [Number.NaN, ''], [Infinity, ''],
+    // Exponent texts keep their zeros and read back as the same number.
+    [1e30, '1e+30'], [1.5e25, '1.5e+25'], [123456789012.3456, '123456789012.3456'],
+  ];
   for (const [value, expected] of cases) assert.equal(formatTrimmed(value), expected, String(value));
 });
 
