@@ -73,8 +73,9 @@ test('rounding and jump controls edit the settings of the current unit system', 
   const tn = normaliseSettings({ weightUnit: 'tn' });
   assert.deepEqual(controlOptions(optionControlBinding('global-weight-rounding', tn), tn).map((o) => o.label),
     ['Nearest 0.01 TN', 'Nearest 0.1 TN', 'Whole TN']);
-  assert.deepEqual(controlOptions(optionControlBinding('global-price-rounding', imperial), imperial).map((o) => o.label),
-    ['Exact Cents', 'Round Up to $1', 'Round Up to $10', 'Round Up to $100']);
+  const withCustom = normaliseSettings({ customOptions: { priceRounding: [2.5, 1e30] } });
+  assert.deepEqual(controlOptions(optionControlBinding('global-price-rounding', withCustom), withCustom).map((o) => o.label),
+    ['Exact Cents', 'Round Up to $1', 'Round Up to $10', 'Round Up to $100', 'Round Up to $2.5', 'Round Up to $1e+30']);
 });
 
 test('adding and deleting a custom value', () => {
