@@ -11,11 +11,29 @@ function finiteOrZero(value) {
 }
 
 /**
- * A whole number with the system's thousands grouping.
+ * `value`, or 0 when it shows as zero with `decimals` decimals, so that no text reads "-0".
+ * @param {number} value
+ * @param {number} decimals
+ */
+function withoutNegativeZero(value, decimals) {
+  return Number(value.toFixed(decimals)) === 0 ? 0 : value;
+}
+
+/**
+ * Fixed-point text of a finite number; a value that rounds to zero shows without a sign.
+ * @param {number} value
+ * @param {number} decimals
+ */
+function fixedText(value, decimals) {
+  return withoutNegativeZero(value, decimals).toFixed(decimals);
+}
+
+/**
+ * A whole number with the system's thousands grouping; halves go away from zero.
  * @param {number} value
  */
 export function formatGroupedWhole(value) {
-  return Math.round(finiteOrZero(value)).toLocaleString(undefined, { maximumFractionDigits: 0 });
+  return roundToStep(finiteOrZero(value), 1).toLocaleString(undefined, { maximumFractionDigits: 0 });
 }
 
 /**
@@ -57,8 +75,8 @@ export function formatMeasurement(inches, unit, settings) {
  */
 export function formatVolume(cubicYards, settings) {
   const cy = finiteOrZero(cubicYards);
-  if (settings.unitSystem === 'metric') return `${(cy * M3_PER_CY).toFixed(settings.m3Decimals)} m³`;
-  return `${cy.toFixed(settings.cyDecimals)} CY`;
+  if (settings.unitSystem === 'metric') return `${fixedText(cy * M3_PER_CY, settings.m3Decimals)} m³`;
+  return `${fixedText(cy, settings.cyDecimals)} CY`;
 }
 
 /**
@@ -78,9 +96,9 @@ function tonDecimals(step) {
 export function formatWeight(pounds, step, unit) {
   const lb = finiteOrZero(pounds);
   switch (unit) {
-    case 'tn': return `${roundToStep(lb / LB_PER_TN, step).toFixed(tonDecimals(step))} TN`;
+    case 'tn': return `${fixedText(roundToStep(lb / LB_PER_TN, step), tonDecimals(step))} TN`;
     case 'kg': return `${formatGroupedWhole(roundToStep(lb / LB_PER_KG, step))} KG`;
-    case 't': return `${roundToStep(lb / LB_PER_KG / 1000, step).toFixed(tonDecimals(step))} t`;
+    case 't': return `${fixedText(roundToStep(lb / LB_PER_KG / 1000, step), tonDecimals(step))} t`;
     default: return `${formatGroupedWhole(roundToStep(lb, step))} LB`;
   }
 }
@@ -93,7 +111,7 @@ export function formatWeight(pounds, step, unit) {
  */
 export function formatUnitWeight(value, unit) {
   const weight = finiteOrZero(value);
-  if (unit === 'lb' || unit === 'kg') return String(Math.round(weight));
+  if (unit === 'lb' || unit === 'kg') return String(roundToStep(weight, 1));
   return String(Number(weight.toFixed(2)));
 }
 
@@ -114,7 +132,8 @@ export function formatSettingsWeight(pounds, settings) {
 export function formatPrice(dollars, rounding) {
   const amount = finiteOrZero(dollars);
   if (rounding === 'cents') {
-    return amount.toLocaleString(undefined, { style: 'currency', currency: 'USD', minimumFractionDigits: 2, maximumFractionDigits: 2 });
+    return withoutNegativeZero(amount, 2)
+      .toLocaleString(undefined, { style: 'currency', currency: 'USD', minimumFractionDigits: 2, maximumFractionDigits: 2 });
   }
   return roundToStep(amount, rounding, 'up')
     .toLocaleString(undefined, { style: 'currency', currency: 'USD', minimumFractionDigits: 0, maximumFractionDigits: 0 });

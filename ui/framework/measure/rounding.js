@@ -24,10 +24,11 @@ export function roundToStep(value, step, mode = 'nearest') {
   const size = sanitiseStep(step);
   const sign = value < 0 ? -1 : 1;
   const steps = Math.abs(value) / size;
-  // The tolerance keeps an exact multiple (1.1 / 0.1 = 11.000000000000002) from
-  // rounding up one whole step.
-  const whole = mode === 'up' ? Math.ceil(steps - GRID_TOLERANCE) : Math.round(steps);
-  return whole * size * sign;
+  // The tolerance keeps binary noise from moving a value across a boundary: an exact
+  // multiple (1.1 / 0.1 = 11.000000000000002) stays put, a half (0.15 / 0.1 =
+  // 1.4999999999999998) still goes up.
+  const whole = mode === 'up' ? Math.ceil(steps - GRID_TOLERANCE) : Math.floor(steps + 0.5 + GRID_TOLERANCE);
+  return whole === 0 ? 0 : whole * size * sign;
 }
 
 /**

@@ -16,6 +16,10 @@ test('roundToStep rounds the magnitude and restores the sign', () => {
     // [value, step, mode, expected]
     [2.5, 1, 'nearest', 3],
     [-2.5, 1, 'nearest', -3],
+    [1.25, 0.5, 'nearest', 1.5],
+    [-1.25, 0.5, 'nearest', -1.5],
+    [0.15, 0.1, 'nearest', 0.2], // a half despite 0.15 / 0.1 = 1.4999999999999998
+    [-0.15, 0.1, 'nearest', -0.2],
     [-2.1, 1, 'up', -3],
     [1234.01, 10, 'up', 1240],
     [1.1, 0.1, 'up', 1.1], // an exact multiple stays put despite 1.1 / 0.1 = 11.000000000000002
@@ -25,6 +29,7 @@ test('roundToStep rounds the magnitude and restores the sign', () => {
   for (const [value, step, mode, expected] of cases) {
     assert.ok(Math.abs(roundToStep(value, step, mode) - expected) < 1e-12, `${value} by ${step} ${mode}`);
   }
+  for (const [value, mode] of [[0, 'up'], [-0.4, 'nearest'], [-0, 'up']]) assert.ok(Object.is(roundToStep(value, 1, mode), 0), `${value} ${mode}`);
 });
 
 test('length rounding sends halves toward positive infinity', () => {
@@ -125,4 +130,42 @@ test('unit weights convert through pounds per cubic yard', () => {
   for (const [text, unit] of [['us-ton', 'tn'], ['tonne', 't'], ['metric-ton', 't'], ['KG', 'kg'], ['other', 'lb']]) {
     assert.equal(normaliseWeightUnit(text), unit);
   }
+});
+
+test('weights, gallons and unit weights round halves away from zero', () => {
+  const cases = [
+    // [text, expected]
+    [formatWeight(1.25, 0.5, 'lb'), '2 LB'], // 1.5 shown whole
+    [formatWeight(-1.25, 0.5, 'lb'), '-2 LB'],
+    [formatWeight(-2.5, 1, 'lb'), '-3 LB'],
+    [formatWeight(-1.5 * 2.20462262185, 0.5, 'kg'), '-2 KG'],
+    [formatWeight(-300, 0.1, 'tn'), '-0.20 TN'], // −0.15 TN
+    [formatGallons(-2.5), '-3 gal'],
+    [formatGallons(2.5), '3 gal'],
+    [formatUnitWeight(-2.5, 'lb'), '-3'],
+  ];
+  for (const [text, expected] of cases) assert.equal(text, expected);
+});
+
+test('no result shows a negative zero', () => {
+  const metric = { ...defaults, unitSystem: 'metric' };
+  const cases = [
+    // [text, expected]
+    [formatPrice(0, 1), '$0'],
+    [formatPrice(-0, 10), '$0'],
+    [formatPrice(-0.001, 'cents'), '$0.00'],
+    [formatWeight(-0.4, 1, 'lb'), '0 LB'],
+    [formatWeight(-0.4, 1, 'kg'), '0 KG'],
+    [formatWeight(-4, 0.01, 'tn'), '0.00 TN'],
+    [formatWeight(-8, 0.0001, 'tn'), '0.00 TN'], // −0.004 TN kept by the step, then shown with 2 decimals
+    [formatWeight(-1, 0.0001, 't'), '0.00 t'],
+    [formatGallons(-0.4), '0 gal'],
+    [formatLitres(-0.1), '0 L'],
+    [formatVolume(-0.00001, defaults), '0.0000 CY'],
+    [formatVolume(-0.00001, metric), '0.0000 m³'],
+    [formatVolume(-0.4, { ...defaults, cyDecimals: 0 }), '0 CY'],
+    [formatMeasurement(-0.001, 'inches', defaults), '0"'],
+    [formatUnitWeight(-0.001, 'tn'), '0'],
+  ];
+  for (const [text, expected] of cases) assert.equal(text, expected);
 });
