@@ -1,6 +1,6 @@
 // Texts of lengths, volumes, weights, prices and liquid quantities as the calculators show them.
 import { roundToStep, roundLengthToStep, formatTrimmed, readLeadingNumber } from './rounding.js';
-import { inchesPerUnit, lengthUnitSymbol, LB_PER_TN, LB_PER_KG, M3_PER_CY, LITRES_PER_GALLON } from './units.js';
+import { inchesPerUnit, lengthUnitSymbol, normaliseWeightUnit, LB_PER_TN, LB_PER_KG, M3_PER_CY, LITRES_PER_GALLON } from './units.js';
 import { lengthRoundingStep, displayWeight } from '../settings/settings_model.js';
 
 /** @typedef {import('../settings/settings_model.js').GlobalSettings} GlobalSettings */
@@ -91,11 +91,11 @@ function tonDecimals(step) {
 /**
  * @param {number} pounds
  * @param {number} step rounding step in the display unit
- * @param {import('./units.js').WeightUnit} unit
+ * @param {string} unit a weight unit or one of its aliases ("us-ton", "tonne", "metric-ton")
  */
 export function formatWeight(pounds, step, unit) {
   const lb = finiteOrZero(pounds);
-  switch (unit) {
+  switch (normaliseWeightUnit(unit)) {
     case 'tn': return `${fixedText(roundToStep(lb / LB_PER_TN, step), tonDecimals(step))} TN`;
     case 'kg': return `${formatGroupedWhole(roundToStep(lb / LB_PER_KG, step))} KG`;
     case 't': return `${fixedText(roundToStep(lb / LB_PER_KG / 1000, step), tonDecimals(step))} t`;
@@ -107,11 +107,12 @@ export function formatWeight(pounds, step, unit) {
  * A concrete unit weight as its field shows it: LB and KG whole, TN and t with at most
  * 2 decimals.
  * @param {number} value
- * @param {import('./units.js').WeightUnit} unit
+ * @param {string} unit a weight unit or one of its aliases
  */
 export function formatUnitWeight(value, unit) {
   const weight = finiteOrZero(value);
-  if (unit === 'lb' || unit === 'kg') return String(roundToStep(weight, 1));
+  const kind = normaliseWeightUnit(unit);
+  if (kind === 'lb' || kind === 'kg') return String(roundToStep(weight, 1));
   return String(Number(weight.toFixed(2)));
 }
 

@@ -94,7 +94,7 @@ export function normaliseWeightUnit(text) {
  * Concrete unit weight in pounds per cubic yard from a value in `unit` (per CY for
  * LB and TN, per m³ for KG and t).
  * @param {number} value
- * @param {WeightUnit} unit
+ * @param {string} unit a weight unit or one of its aliases
  */
 export function unitWeightToLbPerCy(value, unit) {
   return value * lbPerCyFactor(unit);
@@ -102,15 +102,15 @@ export function unitWeightToLbPerCy(value, unit) {
 
 /**
  * @param {number} lbPerCy
- * @param {WeightUnit} unit
+ * @param {string} unit a weight unit or one of its aliases
  */
 export function lbPerCyToUnitWeight(lbPerCy, unit) {
   return lbPerCy / lbPerCyFactor(unit);
 }
 
-/** @param {WeightUnit} unit */
+/** @param {string} unit */
 function lbPerCyFactor(unit) {
-  switch (unit) {
+  switch (normaliseWeightUnit(unit)) {
     case 'tn': return LB_PER_TN;
     case 'kg': return LB_PER_KG * M3_PER_CY;
     case 't': return 1000 * LB_PER_KG * M3_PER_CY;

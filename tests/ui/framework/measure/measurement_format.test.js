@@ -147,6 +147,15 @@ test('weights, gallons and unit weights round halves away from zero', () => {
   for (const [text, expected] of cases) assert.equal(text, expected);
 });
 
+test('weight units are read with their aliases', () => {
+  // 10000 lb = 5 TN = 4.54 t.
+  const cases = [['us-ton', '5.00 TN'], ['TN', '5.00 TN'], ['tonne', '4.54 t'], ['metric-ton', '4.54 t'], ['Metric-Ton', '4.54 t']];
+  for (const [unit, expected] of cases) assert.equal(formatWeight(10000, 0.01, unit), expected, unit);
+  assert.equal(formatUnitWeight(2.125, 'us-ton'), '2.13');
+  assert.equal(unitWeightToLbPerCy(2, 'us-ton'), 4000);
+  assert.equal(lbPerCyToUnitWeight(unitWeightToLbPerCy(2.4, 'tonne'), 'metric-ton'), 2.4);
+});
+
 test('no result shows a negative zero', () => {
   const metric = { ...defaults, unitSystem: 'metric' };
   const cases = [
