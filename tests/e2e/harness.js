@@ -53,8 +53,25 @@ export function appEnvironment(home, extraEnv = {}) {
   };
 }
 
-/** @param {number} ms */
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+/**
+ * Polls `check` until it answers something truthy and returns that answer; after `timeout` ms
+ * fails naming what it waited for. An error thrown by `check` ends the wait at once.
+ * @template T
+ * @param {() => T | Promise<T>} check
+ * @param {{ what: string | (() => string), timeout?: number, interval?: number }} options
+ * @returns {Promise<NonNullable<Awaited<T>>>}
+ */
+export async function waitUntil(check, { what, timeout = 10000, interval = 50 }) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const answer = await check();
+    if (answer) return /** @type {NonNullable<Awaited<T>>} */ (answer);
+    if (Date.now() >= deadline) {
+      throw new Error(`timed out after ${timeout} ms waiting for ${typeof what === 'function' ? what() : what}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, interval));
+  }
+}
 
 /**
  * Starts the app and waits until the page has finished its start-up.
@@ -112,20 +129,16 @@ export async function launchApp(options = {}) {
  * @param {number} port
  * @param {import('node:child_process').ChildProcess} child
  */
-async function connectWhenUp(port, child) {
-  const deadline = Date.now() + 20000;
-  for (;;) {
+function connectWhenUp(port, child) {
+  return waitUntil(async () => {
     if (child.exitCode !== null) throw new Error(`the app exited early with code ${child.exitCode}`);
     try {
       const response = await fetch(`http://127.0.0.1:${port}/json/list`);
       const targets = await response.json();
-      if (Array.isArray(targets) && targets.some((t) => t.type === 'page')) {
-        return await chromium.connectOverCDP(`http://127.0.0.1:${port}`, { noDefaults: true });
-      }
+      if (!Array.isArray(targets) || !targets.some((t) => t.type === 'page')) return null;
+      return await chromium.connectOverCDP(`http://127.0.0.1:${port}`, { noDefaults: true });
     } catch {
-      // not listening yet
+      return null; // not listening yet
     }
-    if (Date.now() > deadline) throw new Error('the app did not open its debugging port');
-    await sleep(100);
-  }
+  }, { timeout: 20000, what: `the app's debugging port ${port} to list its page` });
 }
