@@ -3,14 +3,23 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { launchApp, makeHome } from './harness.js';
+import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { isDeepStrictEqual } from 'node:util';
+import { launchApp, makeHome, waitUntil } from './harness.js';
 import { click } from '../ui/support/scenarios.js';
 
 /** @type {import('node:child_process').ChildProcess} */
 let windowManager;
 before(async () => {
-  windowManager = spawn('openbox', [], { stdio: 'ignore' });
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  // Openbox runs the start-up command once it manages the screen.
+  const ready = join(mkdtempSync(join(tmpdir(), 'dovrin-e2e-wm-')), 'ready');
+  windowManager = spawn('openbox', ['--startup', `touch '${ready}'`], { stdio: 'ignore' });
+  await waitUntil(() => {
+    if (windowManager.exitCode !== null) throw new Error(`openbox exited with code ${windowManager.exitCode} (is another window manager running?)`);
+    return existsSync(ready);
+  }, { what: 'openbox to manage the screen' });
 });
 after(() => { windowManager.kill('SIGTERM'); });
 
@@ -35,14 +44,44 @@ async function windowPlacement(session) {
  */
 async function settlesAt(session, expected, alwaysOnTop) {
   let placement;
-  for (let attempt = 0; attempt < 50; attempt += 1) {
-    placement = await windowPlacement(session);
-    const reached = JSON.stringify(placement.rect) === JSON.stringify(expected(placement)) && placement.alwaysOnTop === alwaysOnTop;
-    const idle = await session.page.evaluate(() => !document.body.classList.contains('window-acting'));
-    if (reached && idle) return;
-    await session.page.waitForTimeout(100);
+  try {
+    await waitUntil(async () => {
+      placement = await windowPlacement(session);
+      const reached = JSON.stringify(placement.rect) === JSON.stringify(expected(placement)) && placement.alwaysOnTop === alwaysOnTop;
+      const idle = await session.page.evaluate(() => !document.body.classList.contains('window-acting'));
+      return reached && idle;
+    }, { what: 'the window to settle and its buttons to be idle' });
+  } catch (error) {
+    // Shows which part of the placement is off before reporting the timeout.
+    assert.deepEqual({ ...placement?.rect, alwaysOnTop: placement?.alwaysOnTop }, { ...expected(/** @type {any} */ (placement)), alwaysOnTop });
+    throw error;
   }
-  assert.deepEqual({ ...placement?.rect, alwaysOnTop: placement?.alwaysOnTop }, { ...expected(/** @type {any} */ (placement)), alwaysOnTop });
+}
+
+/** @param {ReturnType<typeof makeHome>} home */
+function savedPlacementRecord(home) {
+  try {
+    return JSON.parse(readFileSync(join(home.dataFolder, 'app_ui_state.json'), 'utf8')).window_state ?? null;
+  } catch {
+    return null; // not written yet
+  }
+}
+
+/**
+ * Waits until the data folder holds a placement saved after `since`: docked right, and
+ * expanded or not as given (SIGTERM quits without the page's close flow, so only what is
+ * already saved survives).
+ * @param {Awaited<ReturnType<typeof launchApp>>} session
+ * @param {number} since
+ * @param {boolean} maximized
+ */
+async function placementSaved(session, since, maximized) {
+  const rect = dockedRight(await windowPlacement(session));
+  let record;
+  await waitUntil(() => {
+    record = savedPlacementRecord(session.home);
+    return record !== null && record.saved_at_ms >= since && record.maximized === maximized && isDeepStrictEqual(record.rect, rect);
+  }, { what: () => `a saved placement ${JSON.stringify({ rect, maximized })}; last saved ${JSON.stringify(record)}` });
 }
 
 /** The right half of the work area, at least 900 px wide. */
@@ -67,10 +106,11 @@ test('dock right, expand and restore; a restart reopens the window where it was'
     await settlesAt(session, fullWorkArea, false); // expanded windows are not kept on top
     assert.deepEqual(await maximizeTitle(session), ['Restore', true]);
 
+    const restoredAt = Date.now();
     await click(session.page, '#maximize-btn');
     await settlesAt(session, dockedRight, true);
     assert.deepEqual(await maximizeTitle(session), ['Maximize', false]);
-    await session.page.waitForTimeout(600); // the placement is saved 250 ms after the last move
+    await placementSaved(session, restoredAt, false);
   } finally {
     await session.stop();
   }
@@ -78,9 +118,10 @@ test('dock right, expand and restore; a restart reopens the window where it was'
   session = await launchApp({ home });
   try {
     await settlesAt(session, dockedRight, true);
+    const expandedAt = Date.now();
     await click(session.page, '#maximize-btn');
     await settlesAt(session, fullWorkArea, false);
-    await session.page.waitForTimeout(600);
+    await placementSaved(session, expandedAt, true);
   } finally {
     await session.stop();
   }
