@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp, makeHome } from './harness.js';
+import { launchApp, makeHome, waitUntil } from './harness.js';
 import * as scenarios from '../ui/support/scenarios.js';
 
 /** @type {Awaited<ReturnType<typeof launchApp>>} */
@@ -46,7 +46,14 @@ test('the remembered tab: the later of the local and the file record wins', asyn
   await scenarios.click(session.page, '[data-tab="pipe-takeoff"]');
   const local = await session.page.evaluate(() => JSON.parse(localStorage.getItem('dovrin.activeTab.v1')));
   assert.equal(local.active_tab, 'pipe-takeoff');
-  await session.page.waitForTimeout(300); // the file copy is written after a read of the file
+  // The file copy is written after a read of the file; SIGTERM does not wait for it.
+  await waitUntil(() => {
+    try {
+      return JSON.parse(readFileSync(join(home.dataFolder, 'app_ui_state.json'), 'utf8')).active_tab === 'pipe-takeoff';
+    } catch {
+      return false; // not written yet
+    }
+  }, { what: 'the tab pipe-takeoff in app_ui_state.json' });
   await session.stop();
   assert.equal(JSON.parse(readFileSync(join(home.dataFolder, 'app_ui_state.json'), 'utf8')).active_tab, 'pipe-takeoff');
 
