@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import { chmodSync, mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp, makeHome, appEnvironment, appPath, cliPath } from './harness.js';
+import { launchApp, makeHome, appEnvironment, appPath, cliPath, waitUntil } from './harness.js';
 
 /** @type {Awaited<ReturnType<typeof launchApp>>} */
 let app;
@@ -113,7 +113,7 @@ test('the download page opens in the system browser at the vendor origin', async
   const browserApp = await launchApp({ env: { PATH: `${bin}:${process.env.PATH}`, DOVRIN_VENDOR_ORIGIN: 'http://127.0.0.1:9' } });
   try {
     assert.deepEqual(await browserApp.invoke('cmd_open_download_page'), { ok: true, value: null });
-    for (let i = 0; i < 50 && !existsSync(urls); i++) await new Promise((r) => setTimeout(r, 100));
+    await waitUntil(() => existsSync(urls) && readFileSync(urls, 'utf8').endsWith('\n'), { what: 'xdg-open to be called' });
     assert.equal(readFileSync(urls, 'utf8').trim(), 'http://127.0.0.1:9/customer-dashboard/?action=index&model=download');
   } finally {
     await browserApp.stop();
@@ -121,8 +121,19 @@ test('the download page opens in the system browser at the vendor origin', async
 });
 
 test('navigation away from the app origin is refused', async () => {
-  await app.page.evaluate(() => { window.location.href = 'https://example.com/'; });
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  // The attempt has run its course when the frame it asked to navigate stops loading.
+  const cdp = await app.page.context().newCDPSession(app.page);
+  let navigatingFrame = '';
+  let stopped = false;
+  cdp.on('Page.frameRequestedNavigation', (event) => { if (event.url === 'https://example.com/') navigatingFrame = event.frameId; });
+  cdp.on('Page.frameStoppedLoading', (event) => { if (event.frameId === navigatingFrame) stopped = true; });
+  try {
+    await cdp.send('Page.enable');
+    await app.page.evaluate(() => { window.location.href = 'https://example.com/'; });
+    await waitUntil(() => stopped, { what: 'the navigation to https://example.com/ to stop loading' });
+  } finally {
+    await cdp.detach();
+  }
   assert.equal(app.page.url(), 'app://dovrin/index.html');
   assert.equal(await app.page.evaluate(() => document.documentElement.dataset.ready), 'true');
 });
