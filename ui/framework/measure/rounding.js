@@ -67,15 +67,41 @@ export function formatTrimmed(value) {
 export function stepValue(value, step, direction, minimum = -Infinity, maximum = Infinity) {
   const size = Math.abs(step) || 1;
   const current = Number.isFinite(value) ? value : 0;
-  const clamp = (/** @type {number} */ v) => Math.min(maximum, Math.max(minimum, v));
-  if (!direction || !Number.isFinite(direction)) return clamp(current);
+  if (!direction || !Number.isFinite(direction)) return clamp(current, minimum, maximum);
   const units = current / size;
   const nearest = Math.round(units);
   const onGrid = Math.abs(current - nearest * size) < GRID_TOLERANCE;
   let next;
   if (direction > 0) next = onGrid ? (nearest + 1) * size : Math.ceil(units - GRID_TOLERANCE) * size;
   else next = onGrid ? (nearest - 1) * size : Math.floor(units + GRID_TOLERANCE) * size;
-  return clamp(Number(next.toFixed(10)));
+  return clamp(withoutBinaryNoise(next), minimum, maximum);
+}
+
+/**
+ * `value` moved one `step` in `direction` (+1 or −1) as it stands, without snapping to
+ * a grid; clamped to [minimum, maximum]. A missing value counts 0, a missing step 1.
+ * @param {number} value
+ * @param {number} step
+ * @param {number} direction
+ * @param {number} [minimum]
+ * @param {number} [maximum]
+ */
+export function nudgeValue(value, step, direction, minimum = -Infinity, maximum = Infinity) {
+  const current = Number.isFinite(value) ? value : 0;
+  return clamp(withoutBinaryNoise(current + Math.sign(direction) * (Math.abs(step) || 1)), minimum, maximum);
+}
+
+/** @param {number} value @param {number} minimum @param {number} maximum */
+function clamp(value, minimum, maximum) {
+  return Math.min(maximum, Math.max(minimum, value));
+}
+
+/**
+ * Written with 10 decimals and read back, so 0.1 + 0.2 is 0.3.
+ * @param {number} value
+ */
+function withoutBinaryNoise(value) {
+  return Number(value.toFixed(10));
 }
 
 /**

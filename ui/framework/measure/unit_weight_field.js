@@ -3,6 +3,7 @@
 // company default.
 import { SYSTEM_WEIGHT_UNITS, WEIGHT_UNITS, normaliseWeightUnit, unitWeightToLbPerCy, lbPerCyToUnitWeight } from './units.js';
 import { formatUnitWeight } from './formatting.js';
+import { stepFromShownValue } from './number_steps.js';
 import { getSettings, updateSettings } from '../settings/settings_store.js';
 import { showSelectAsToggle } from '../widgets/select_toggle.js';
 
@@ -25,7 +26,7 @@ export function unitWeightLbPerCy(input, select) {
  * @param {HTMLInputElement} input
  * @param {WeightUnit} unit
  */
-function applyInputRules(input, unit) {
+export function applyUnitWeightInputRules(input, unit) {
   const light = unit === 'lb' || unit === 'kg';
   input.step = light ? '100' : '0.01';
   input.min = light ? '1' : '0.01';
@@ -40,7 +41,7 @@ function applyInputRules(input, unit) {
 export function showUnitWeight(input, select, lbPerCy) {
   const unit = normaliseWeightUnit(select.value);
   input.value = formatUnitWeight(lbPerCyToUnitWeight(lbPerCy, unit), unit);
-  applyInputRules(input, unit);
+  applyUnitWeightInputRules(input, unit);
 }
 
 /**
@@ -84,5 +85,6 @@ export function enhanceUnitWeightField(input, select) {
   });
   toggles.set(select, render);
   setWeightUnitSystem(select, getSettings());
-  applyInputRules(input, normaliseWeightUnit(select.value));
+  applyUnitWeightInputRules(input, normaliseWeightUnit(select.value));
+  stepFromShownValue(input);
 }

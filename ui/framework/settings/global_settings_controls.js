@@ -7,6 +7,8 @@ import {
 } from './settings_options.js';
 import { SYSTEM_WEIGHT_UNITS, WEIGHT_UNITS, LB_PER_TN } from '../measure/units.js';
 import { formatTrimmed } from '../measure/rounding.js';
+import { stepFromShownValue } from '../measure/number_steps.js';
+import { applyUnitWeightInputRules } from '../measure/unit_weight_field.js';
 import { createOptionDropdown } from '../widgets/option_dropdown.js';
 import { applyTheme } from '../shell/theme.js';
 import { byId, element, button } from '../widgets/dom.js';
@@ -65,6 +67,7 @@ function installConcreteWeight() {
     else updateSettings({ unitWeight: settings.weightUnit === 'tn' ? value * LB_PER_TN : value });
   });
   input.addEventListener('change', () => render(getSettings()));
+  stepFromShownValue(input);
 
   /** @param {GlobalSettings} settings */
   function render(settings) {
@@ -73,9 +76,7 @@ function installConcreteWeight() {
     unitSelect.replaceChildren(...SYSTEM_WEIGHT_UNITS[settings.unitSystem].map((u) => new Option(WEIGHT_UNITS[u].label, u)));
     unitSelect.value = unit;
     renderToggle();
-    const light = unit === 'lb' || unit === 'kg';
-    input.step = light ? '100' : '0.01';
-    input.min = light ? '1' : '0.01';
+    applyUnitWeightInputRules(input, unit);
     const { value, text } = concreteWeightText(settings);
     showNumber(input, value, text);
   }
@@ -90,6 +91,7 @@ function installPrice() {
     updateSettings(getSettings().unitSystem === 'metric' ? { pricePerM3: value } : { pricePerCy: value });
   });
   input.addEventListener('change', () => render(getSettings()));
+  stepFromShownValue(input);
   /** @param {GlobalSettings} settings */
   function render(settings) {
     const price = settings.unitSystem === 'metric' ? settings.pricePerM3 : settings.pricePerCy;
@@ -151,6 +153,7 @@ function installOptionControl(controlId) {
     updateSettings({ [binding().settingKey]: select.value === 'cents' ? 'cents' : Number(select.value) });
   });
   customInput.addEventListener('input', refreshAdd);
+  stepFromShownValue(customInput);
   customInput.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter') return;
     event.preventDefault();

@@ -88,3 +88,57 @@ test("a calculator's unit-weight toggle converts the weight and makes it the com
   assert.deepEqual(await state(), ['4200', '100', 'lb', 4200, 'lb']);
   await close();
 });
+
+test('arrow keys and the wheel move weight fields by their step from the value shown', async () => {
+  const { page, close } = await browser.open();
+  await page.click('#settings-menu-btn');
+  await page.evaluate(async () => {
+    // Lane navigation would take the arrows to fields above or below: keep each field alone.
+    for (const section of document.querySelectorAll('.settings-section')) section.hidden = !section.contains(document.getElementById('global-unit-weight'));
+    const panel = document.createElement('div');
+    panel.className = 'modal-panel';
+    panel.innerHTML = '<input id="calc-unit-weight" type="number" value="2400"><select id="calc-weight-unit"></select>';
+    document.body.append(panel);
+    const { enhanceUnitWeightField } = await import('./framework/measure/unit_weight_field.js');
+    enhanceUnitWeightField(/** @type {HTMLInputElement} */ (panel.firstChild), /** @type {HTMLSelectElement} */ (panel.lastChild));
+    window.changes = { settings: 0, calculator: 0 };
+    window.addEventListener('dovrin-settings-changed', () => { window.changes.settings += 1; });
+    panel.firstChild.addEventListener('input', () => { window.changes.calculator += 1; });
+  });
+  const state = (selector) => page.evaluate((target) => ({
+    text: document.querySelector(target).value,
+    unitWeight: JSON.parse(localStorage.getItem('dovrin.globalSettings')).unitWeight,
+    ...window.changes,
+  }), selector);
+  const wheelUp = async (selector) => {
+    const box = await page.locator(selector).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.wheel(0, -100);
+  };
+
+  const cases = [
+    // [field, action, text, stored lb per CY, settings changes, calculator inputs]
+    ['#global-unit-weight', 'ArrowUp', '4100', 4100, 1, 0], // not 4001: steps count from the value, not the minimum 1
+    ['#global-unit-weight', 'ArrowDown', '4000', 4000, 2, 0],
+    ['#global-unit-weight', wheelUp, '4100', 4100, 3, 0],
+    ['#global-unit-weight', '1', '1', 1, 4, 0],
+    ['#global-unit-weight', 'ArrowDown', '1', 1, 4, 0], // at the minimum: nothing changes, nothing is saved
+    ['#calc-unit-weight', 'ArrowUp', '2500', 1, 4, 1],
+    ['#calc-unit-weight', 'ArrowDown', '2400', 1, 4, 2],
+  ];
+  for (const [selector, action, text, unitWeight, settings, calculator] of cases) {
+    await page.focus(selector);
+    if (typeof action === 'function') await action(selector);
+    else if (action.startsWith('Arrow')) await page.keyboard.press(action);
+    else await page.fill(selector, action);
+    assert.deepEqual(await state(selector), { text, unitWeight, settings, calculator }, `${selector} ${action}`);
+  }
+
+  await page.click('.segmented-btn[data-value="tn"]');
+  await page.fill('#global-unit-weight', '2.1');
+  await page.keyboard.press('ArrowUp');
+  assert.deepEqual(await page.evaluate(() => [
+    document.getElementById('global-unit-weight').value, JSON.parse(localStorage.getItem('dovrin.globalSettings')).unitWeight,
+  ]), ['2.11', 4220]);
+  await close();
+});

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { roundToStep, roundLengthToStep, formatTrimmed, stepValue, readLeadingNumber } from '../../../../ui/framework/measure/rounding.js';
+import { roundToStep, roundLengthToStep, formatTrimmed, stepValue, nudgeValue, readLeadingNumber } from '../../../../ui/framework/measure/rounding.js';
 import {
   formatMeasurement, formatVolume, formatWeight, formatPrice, formatGallons, formatLitres,
   convertMeasurementText, measurementToInches, formatSettingsWeight, formatUnitWeight,
@@ -65,6 +65,23 @@ test('stepValue snaps off-grid values and moves on-grid values a whole step', ()
   ];
   for (const [value, step, direction, minimum, maximum, expected] of cases) {
     assert.equal(stepValue(value, step, direction, minimum, maximum), expected, `${value} ${step} ${direction}`);
+  }
+});
+
+test('nudgeValue moves the value as it stands by one step, within its bounds', () => {
+  const cases = [
+    // [value, step, direction, minimum, expected]
+    [4000, 100, 1, 1, 4100], // counted from the value, not from the minimum 1
+    [4100, 100, -1, 1, 4000],
+    [4050, 100, 1, 1, 4150],
+    [50, 100, -1, 1, 1],
+    [1, 100, -1, 1, 1],
+    [2.1, 0.01, 1, 0.01, 2.11], // no 2.1100000000000003
+    [800.5, Number.NaN, 1, 0, 801.5], // step "any" → 1
+    [Number.NaN, 1, 1, 0.0001, 1], // an empty field counts 0
+  ];
+  for (const [value, step, direction, minimum, expected] of cases) {
+    assert.equal(nudgeValue(value, step, direction, minimum), expected, `${value} ${step} ${direction}`);
   }
 });
 
