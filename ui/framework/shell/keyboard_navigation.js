@@ -6,8 +6,9 @@ const TEXT_LIKE_TYPES = new Set(['text', 'number', 'search', 'tel', 'url', 'emai
 const ARROWS = /** @type {Record<string, import('./keyboard_lanes.js').Direction>} */ ({
   ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
 });
-const PIPE_TAKEOFF_SIZE_FIELD = '[data-pipe-takeoff-field="size"]';
-const PIPE_TAKEOFF_LENGTH_FIELD = '[data-pipe-takeoff-field="lengthFt"]';
+// A screen that handles Arrow Down in a field itself (adding a row below the last one,
+// for instance) marks that field with this attribute.
+const OWN_ARROW_DOWN = 'data-own-arrow-down';
 
 /**
  * @param {Element | null} element
@@ -18,20 +19,13 @@ export function isNavigableInput(element) {
   const type = element.getAttribute('type');
   if (type !== null && !TEXT_LIKE_TYPES.has(type.toLowerCase())) return false;
   if (element.disabled || element.readOnly) return false;
-  if (element.getAttribute('data-skip-input-navigation') === 'true' || element.matches(PIPE_TAKEOFF_SIZE_FIELD)) return false;
+  if (element.getAttribute('data-skip-input-navigation') === 'true') return false;
   return element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
 }
 
 /** @param {HTMLInputElement} input */
 function navigationContainer(input) {
   return input.closest('.tab-pane.active') ?? input.closest('.settings-section, .modal-panel, [role="dialog"], dialog') ?? document;
-}
-
-/** @param {HTMLInputElement} input */
-function isLastPipeTakeoffLength(input) {
-  if (!input.matches(PIPE_TAKEOFF_LENGTH_FIELD)) return false;
-  const fields = document.querySelectorAll(`#pipe-takeoff-entry-body ${PIPE_TAKEOFF_LENGTH_FIELD}`);
-  return fields[fields.length - 1] === input;
 }
 
 /** @param {HTMLInputElement} target */
@@ -59,7 +53,7 @@ function onKeyDown(event) {
   if (event.key === 'Tab') {
     target = candidates[candidates.indexOf(current) + (event.shiftKey ? -1 : 1)];
   } else {
-    if (direction === 'down' && isLastPipeTakeoffLength(current)) return;
+    if (direction === 'down' && current.hasAttribute(OWN_ARROW_DOWN)) return;
     const others = candidates.filter((candidate) => candidate !== current);
     const index = pickArrowTarget(box(current.getBoundingClientRect()), others.map((o) => box(o.getBoundingClientRect())), direction);
     target = others[index];
