@@ -102,6 +102,7 @@ function installPrice() {
 
 function installVolumeRounding() {
   const select = byId('global-cy-rounding', HTMLSelectElement);
+  const dropdown = createOptionDropdown(select);
   select.addEventListener('change', () => {
     const decimals = Number(select.value);
     updateSettings(getSettings().unitSystem === 'metric' ? { m3Decimals: decimals } : { cyDecimals: decimals });
@@ -110,8 +111,7 @@ function installVolumeRounding() {
   return (settings) => {
     const metric = settings.unitSystem === 'metric';
     const labels = [...VOLUME_DECIMAL_LABELS, metric ? 'Whole m³' : 'Whole CY'];
-    select.replaceChildren(...labels.map((label, index) => new Option(label, String(4 - index))));
-    select.value = String(metric ? settings.m3Decimals : settings.cyDecimals);
+    dropdown.render(labels.map((label, index) => ({ value: String(4 - index), label })), String(metric ? settings.m3Decimals : settings.cyDecimals));
   };
 }
 

@@ -42,6 +42,20 @@ export function dropdownPlacement(trigger, viewportHeight) {
 }
 
 /**
+ * Names the trigger after the select's own name, else after its field's label: by
+ * reference when the label has an id, so that a label that follows the unit system
+ * keeps naming it.
+ * @param {HTMLButtonElement} trigger
+ * @param {HTMLSelectElement} select
+ */
+function nameTrigger(trigger, select) {
+  const label = select.closest('.settings-field')?.querySelector('.settings-label');
+  const name = select.getAttribute('aria-label') ?? (label?.id ? null : label?.textContent);
+  if (name) trigger.setAttribute('aria-label', name);
+  else if (label?.id) trigger.setAttribute('aria-labelledby', label.id);
+}
+
+/**
  * Replaces a select's own list with the drop-down. The select keeps the value and fires
  * "change" when the user chooses.
  * @param {HTMLSelectElement} select
@@ -54,8 +68,7 @@ export function createOptionDropdown(select, { onDelete } = {}) {
     children: [label, iconElement('chevron-down', 14)],
     attributes: { 'aria-haspopup': 'listbox', 'aria-expanded': 'false' },
   });
-  const labelledBy = select.getAttribute('aria-label') ?? select.closest('.settings-field')?.querySelector('.settings-label')?.textContent ?? '';
-  if (labelledBy) trigger.setAttribute('aria-label', labelledBy);
+  nameTrigger(trigger, select);
   select.hidden = true;
   select.tabIndex = -1;
   select.after(trigger);

@@ -142,3 +142,29 @@ test('arrow keys and the wheel move weight fields by their step from the value s
   ]), ['2.11', 4220]);
   await close();
 });
+
+test('CY Rounding is drawn as the drop-down of its neighbours and follows the unit system', async () => {
+  const { page, close } = await browser.open();
+  await page.click('#settings-menu-btn');
+  const trigger = '#global-cy-rounding + .option-dropdown-trigger';
+  const state = () => page.evaluate((target) => {
+    const button = document.querySelector(target);
+    return {
+      selectShown: document.getElementById('global-cy-rounding').getClientRects().length > 0,
+      shown: button.textContent,
+      name: document.getElementById(button.getAttribute('aria-labelledby')).textContent,
+      stored: JSON.parse(localStorage.getItem('dovrin.globalSettings')).cyDecimals,
+    };
+  }, trigger);
+  assert.deepEqual(await state(), { selectShown: false, shown: '4 Decimals', name: 'CY Rounding', stored: 4 });
+  await page.click(trigger);
+  await page.click('.option-dropdown-choice >> text=2 Decimals');
+  assert.deepEqual(await state(), { selectShown: false, shown: '2 Decimals', name: 'CY Rounding', stored: 2 });
+
+  await page.click('.segmented-btn[data-value="metric"]');
+  await page.click(trigger);
+  assert.deepEqual(await page.$$eval('.option-dropdown-choice', (choices) => choices.map((c) => c.textContent)),
+    ['4 Decimals', '3 Decimals', '2 Decimals', '1 Decimal', 'Whole m³']);
+  assert.equal((await state()).name, 'm³ Rounding');
+  await close();
+});
