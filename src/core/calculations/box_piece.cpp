@@ -1,5 +1,6 @@
 #include "core/calculations/box_piece.h"
 
+#include "core/calculations/engine_command.h"
 #include "core/calculations/field_checks.h"
 #include "core/calculations/rounding.h"
 #include "core/calculations/units.h"
@@ -171,11 +172,7 @@ void to_json(Json& out, const BoxPieceResult& result) {
 }
 
 void register_box_engine_command(CommandRegistry& registry) {
-  registry.add("calculate_box", [](const CommandArgs& args) {
-    const CalcParams params = args.record("params", read_calc_params);
-    if (std::optional<std::string> failure = validate_calc_params(params)) return CommandResult::error(*failure);
-    return CommandResult::ok(Json(calculate_box_piece(params)));
-  });
+  register_engine(registry, "calculate_box", read_calc_params, validate_calc_params, calculate_box_piece);
 }
 
 }  // namespace dovrin

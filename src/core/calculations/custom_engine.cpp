@@ -1,23 +1,17 @@
 #include "core/calculations/custom_engine.h"
 
-#include <optional>
-
 #include "core/calculations/custom_structure.h"
+#include "core/calculations/engine_command.h"
 
 namespace dovrin {
 
-std::variant<CustomStructureResult, std::string> calculate_custom(const CustomStructureParams& params) {
-  if (std::optional<std::string> failure = validate_custom_structure_params(params)) return *std::move(failure);
+CustomStructureResult calculate_custom(const CustomStructureParams& params) {
   return assemble_custom_result(params, compute_custom_structure(params));
 }
 
 void register_custom_engine_command(CommandRegistry& registry) {
-  registry.add("calculate_custom", [](const CommandArgs& args) {
-    const CustomStructureParams params = args.record("params", read_custom_structure_params);
-    auto outcome = calculate_custom(params);
-    if (auto* message = std::get_if<std::string>(&outcome)) return CommandResult::error(std::move(*message));
-    return CommandResult::ok(Json(std::get<CustomStructureResult>(outcome)));
-  });
+  register_engine(registry, "calculate_custom", read_custom_structure_params, validate_custom_structure_params,
+                  calculate_custom);
 }
 
 }  // namespace dovrin

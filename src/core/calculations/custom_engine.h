@@ -1,9 +1,6 @@
 #pragma once
 
-// `calculate_custom`: read, validate, compute, assemble; a pure function of the request.
-
-#include <string>
-#include <variant>
+// `calculate_custom`: compute and assemble; a pure function of the validated request.
 
 #include "core/calculations/custom_params.h"
 #include "core/calculations/custom_result.h"
@@ -11,8 +8,8 @@
 
 namespace dovrin {
 
-// The result, or the validation message of the first failing check.
-std::variant<CustomStructureResult, std::string> calculate_custom(const CustomStructureParams& params);
+// `params` must have passed validate_custom_structure_params.
+CustomStructureResult calculate_custom(const CustomStructureParams& params);
 
 void register_custom_engine_command(CommandRegistry& registry);
 

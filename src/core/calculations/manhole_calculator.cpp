@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/calculations/engine_command.h"
 #include "core/calculations/engine_text.h"
 #include "core/calculations/manhole_joint_ring.h"
 #include "core/calculations/manhole_wall_opening.h"
@@ -353,11 +354,7 @@ void to_json(Json& out, const ManholeResult& result) {
 }
 
 void register_manhole_engine_command(CommandRegistry& registry) {
-  registry.add("calculate_manhole_cy", [](const CommandArgs& args) {
-    const ManholeParams params = args.record("params", read_manhole_params);
-    if (std::optional<std::string> failure = validate_manhole_params(params)) return CommandResult::error(*failure);
-    return CommandResult::ok(Json(calculate_manhole(params)));
-  });
+  register_engine(registry, "calculate_manhole_cy", read_manhole_params, validate_manhole_params, calculate_manhole);
 }
 
 }  // namespace dovrin
