@@ -20,12 +20,12 @@ TEST(BoxPiece, WorkedExamplesValidationOrderAndReadingErrors) {
 }
 
 TEST(BoxPiece, NumbersThatAreNotFiniteAreInvalid) {
-  CalcParams params = read_calc_params(base_request());
+  BoxPieceParams params = read_box_piece_params(base_request());
   params.l_in = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(validate_calc_params(params), std::optional<std::string>("inside length must be a valid number"));
-  params = read_calc_params(base_request());
+  EXPECT_EQ(validate_box_piece_params(params), std::optional<std::string>("inside length must be a valid number"));
+  params = read_box_piece_params(base_request());
   params.unit_weight = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(validate_calc_params(params), std::optional<std::string>("unit weight must be a valid number"));
+  EXPECT_EQ(validate_box_piece_params(params), std::optional<std::string>("unit weight must be a valid number"));
 }
 
 TEST(BoxPiece, AnswersThroughTheCli) {

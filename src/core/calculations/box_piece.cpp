@@ -53,7 +53,7 @@ std::vector<double> read_round_holes(const Json& record) {
 }
 
 // A slab reaching `extension_in` beyond the outside of the walls on every side.
-double slab_cf(const CalcParams& params, double extension_in) {
+double slab_cf(const BoxPieceParams& params, double extension_in) {
   const double length_in = params.l_in + 2 * params.wt + 2 * extension_in;
   const double width_in = params.w_in + 2 * params.wt + 2 * extension_in;
   return cubic_feet_from_cubic_inches(length_in * width_in * params.bt);
@@ -68,9 +68,9 @@ void write_part(Json& out, std::string_view name, const VolumeComponent& part) {
 
 }  // namespace
 
-CalcParams read_calc_params(const Json& record) {
+BoxPieceParams read_box_piece_params(const Json& record) {
   json_read::require_object(record, "params");
-  CalcParams params;
+  BoxPieceParams params;
   params.piece_type = read_piece_type(record);
   params.l_in = number(record, "l_in");
   params.w_in = number(record, "w_in");
@@ -88,7 +88,7 @@ CalcParams read_calc_params(const Json& record) {
   return params;
 }
 
-std::optional<std::string> validate_calc_params(const CalcParams& params) {
+std::optional<std::string> validate_box_piece_params(const BoxPieceParams& params) {
   FieldChecks checks;
   checks.number("inside length", params.l_in)
       .number("inside width", params.w_in)
@@ -109,7 +109,7 @@ std::optional<std::string> validate_calc_params(const CalcParams& params) {
   return std::nullopt;
 }
 
-BoxPieceResult calculate_box_piece(const CalcParams& params) {
+BoxPieceResult calculate_box_piece(const BoxPieceParams& params) {
   const double t = params.wt;
   const double wall_plan_area_in2 = t * (2 * params.l_in + 2 * params.w_in + 4 * t);
   const double walls_cf = params.h > 0 ? cubic_feet_from_cubic_inches(wall_plan_area_in2 * params.h) : 0;
@@ -172,7 +172,7 @@ void to_json(Json& out, const BoxPieceResult& result) {
 }
 
 void register_box_engine_command(CommandRegistry& registry) {
-  register_engine(registry, "calculate_box", read_calc_params, validate_calc_params, calculate_box_piece);
+  register_engine(registry, "calculate_box", read_box_piece_params, validate_box_piece_params, calculate_box_piece);
 }
 
 }  // namespace dovrin

@@ -17,7 +17,7 @@ namespace dovrin {
 enum class BoxPieceType { base, riser, top };
 
 // The request; every length in inches.
-struct CalcParams {
+struct BoxPieceParams {
   BoxPieceType piece_type = BoxPieceType::base;
   double l_in = 0;
   double w_in = 0;
@@ -57,13 +57,13 @@ struct BoxPieceResult {
 
 // Throws ReadError for a missing key, a wrong JSON type, an unknown `piece_type` or a
 // rectangular hole that is not two numbers.
-CalcParams read_calc_params(const Json& params);
+BoxPieceParams read_box_piece_params(const Json& params);
 
 // The first failing check's message, or nothing when the request may be computed.
-std::optional<std::string> validate_calc_params(const CalcParams& params);
+std::optional<std::string> validate_box_piece_params(const BoxPieceParams& params);
 
-// `params` must have passed validate_calc_params.
-BoxPieceResult calculate_box_piece(const CalcParams& params);
+// `params` must have passed validate_box_piece_params.
+BoxPieceResult calculate_box_piece(const BoxPieceParams& params);
 
 void to_json(Json& out, const BoxPieceResult& result);
 
