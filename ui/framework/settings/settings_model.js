@@ -1,5 +1,6 @@
 // The global settings record: defaults, first-run values and normalisation. Pure data;
 // storage and change events live in settings_store.js.
+import { normaliseWeightUnit } from '../measure/units.js';
 
 /**
  * @typedef {object} GlobalSettings
@@ -184,10 +185,9 @@ function normaliseCustomOptions(raw) {
 export function normaliseSettings(raw) {
   const source = raw !== null && typeof raw === 'object' ? /** @type {Record<string, unknown>} */ (raw) : {};
   const defaults = DEFAULT_SETTINGS;
-  const weightUnitText = typeof source.weightUnit === 'string' ? source.weightUnit.trim().toLowerCase() : '';
-  const weightUnit = weightUnitText === 'tn' || weightUnitText === 'us-ton' ? 'tn' : 'lb';
-  const metricUnitText = typeof source.metricWeightUnit === 'string' ? source.metricWeightUnit.trim().toLowerCase() : '';
-  const metricWeightUnit = ['t', 'tonne', 'metric-ton'].includes(metricUnitText) ? 't' : 'kg';
+  // Each unit system keeps its own weight unit: a metric unit stored as the imperial one reads LB, and the other way round.
+  const weightUnit = normaliseWeightUnit(source.weightUnit) === 'tn' ? 'tn' : 'lb';
+  const metricWeightUnit = normaliseWeightUnit(source.metricWeightUnit) === 't' ? 't' : 'kg';
   const weightRoundingSource = weightUnit === 'tn' && source.weightTonRounding !== undefined
     ? source.weightTonRounding : source.weightRounding;
   const priceRounding = source.priceRounding === 'cents' ? 'cents' : numberAtLeast(source.priceRounding, 0.01, Number.NaN);

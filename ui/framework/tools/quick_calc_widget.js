@@ -6,7 +6,6 @@ import { element, button } from '../widgets/dom.js';
 import { iconElement, setIcon } from '../widgets/icons.js';
 
 export const QUICK_CALC_HISTORY_KEY = 'dovrin.quickCalcHistory.v1';
-export const QUICK_CALC_PANELS = ['custom-structure', 'manhole', 'ko-box', 'box-culvert', 'dual-hole', 'pipe-skew', 'buoyancy'];
 const COPIED_MS = 1200;
 
 /** @type {Set<() => void>} */
@@ -169,17 +168,10 @@ function createQuickCalculator() {
   return widget;
 }
 
-/** Puts a quick calculator first into the header actions of every calculator panel. */
+/** Puts a quick calculator first into the header actions of every pane that has them. */
 export function installQuickCalculators() {
-  for (const panelId of QUICK_CALC_PANELS) {
-    const header = document.querySelector(`#${panelId} .panel-header`);
-    if (!header || header.querySelector('.quick-calc')) continue;
-    let actions = header.querySelector('.panel-header-actions');
-    if (!actions) {
-      actions = element('div', { className: 'panel-header-actions' });
-      header.append(actions);
-    }
-    actions.prepend(createQuickCalculator());
+  for (const actions of document.querySelectorAll('.tab-pane > .panel-header > .panel-header-actions')) {
+    if (!actions.querySelector('.quick-calc')) actions.prepend(createQuickCalculator());
   }
   document.addEventListener('mousedown', (event) => {
     if (!(event.target instanceof Element) || !event.target.closest('.quick-calc-input-area')) closeAllHistories();
