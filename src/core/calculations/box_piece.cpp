@@ -134,10 +134,10 @@ BoxPieceResult calculate_box_piece(const BoxPieceParams& params) {
 
   BoxPieceResult result;
   result.total_cf = walls_cf + floor_cf + top_slab_cf + joints_cf - holes_rect_cf - holes_round_cf;
-  const double total_cy = units::cubic_yards_from_cubic_feet(result.total_cf);
-  result.total_cy = rounding::to_4_decimals(total_cy);
-  result.weight_lb = rounding::to_2_decimals(total_cy * params.unit_weight);
-  result.cost = rounding::to_2_decimals(params.price_per_cy * total_cy);
+  const RoundedTotals totals = round_totals(result.total_cf, params.unit_weight, params.price_per_cy);
+  result.total_cy = totals.cy;
+  result.weight_lb = totals.weight_lb;
+  result.cost = totals.cost;
 
   BoxPieceBreakdown& breakdown = result.breakdown;
   breakdown.top_slab = make_volume_component(top_slab_cf, params.unit_weight);

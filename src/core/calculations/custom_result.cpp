@@ -29,13 +29,13 @@ std::vector<RiserProduct> custom_riser_products(const CustomStructureParams& par
 CustomStructureResult assemble_custom_result(const CustomStructureParams& params, CustomStructureVolumes v) {
   const double u = params.unit_weight;
   const auto component = [u](double volume_cf) { return make_volume_component(volume_cf, u); };
-  const double total_cy = units::cubic_yards_from_cubic_feet(v.total_cf);
+  const RoundedTotals totals = round_totals(v.total_cf, u, params.price_per_cy);
 
   CustomStructureResult result;
   result.total_cf = v.total_cf;
-  result.total_cy = rounding::to_4_decimals(total_cy);
-  result.total_weight_lb = rounding::to_2_decimals(total_cy * u);
-  result.total_cost = rounding::to_2_decimals(total_cy * params.price_per_cy);
+  result.total_cy = totals.cy;
+  result.total_weight_lb = totals.weight_lb;
+  result.total_cost = totals.cost;
   result.base_volume_gallons_minus_one_ft = v.reduced_capacity_gal;
   result.inside_volume_gallons = v.full_capacity_gal;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calculations/custom_geometry.h"
+#include "core/calculations/engine_warnings.h"
 #include "core/calculations/engine_text.h"
 #include "core/calculations/joints.h"
 #include "core/calculations/rounding.h"
@@ -146,13 +147,9 @@ CustomStructureVolumes compute_custom_structure(const CustomStructureParams& p) 
       v.base_wall_cf + v.riser_wall_cf + v.base_slab_cf - v.base_wall_openings_cf - v.riser_wall_openings_cf;
   v.total_cf = v.base_and_risers_total_cf + v.top_total_cf + v.joint_additions_cf - v.joint_deductions_cf;
 
-  if (v.top_total_cf < 0) v.warnings.emplace_back("Top openings remove more volume than the top slab contains.");
-  if (v.base_wall_openings_cf > v.base_wall_cf) {
-    v.warnings.emplace_back("Base wall openings remove more volume than the base walls contain.");
-  }
-  if (v.riser_wall_openings_cf > v.riser_wall_cf) {
-    v.warnings.emplace_back("Riser wall openings remove more volume than the riser walls contain.");
-  }
+  if (v.top_total_cf < 0) v.warnings.emplace_back(warning::kTopOpeningsExceedTopSlab);
+  if (v.base_wall_openings_cf > v.base_wall_cf) v.warnings.emplace_back(warning::kBaseWallOpeningsExceedBaseWalls);
+  if (v.riser_wall_openings_cf > v.riser_wall_cf) v.warnings.emplace_back(warning::kRiserWallOpeningsExceedRiserWalls);
 
   // The mono top's wall is not part of the inside height.
   double risers_height_in = 0;

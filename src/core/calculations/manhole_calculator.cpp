@@ -8,6 +8,7 @@
 
 #include "core/calculations/engine_command.h"
 #include "core/calculations/engine_text.h"
+#include "core/calculations/engine_warnings.h"
 #include "core/calculations/manhole_joint_ring.h"
 #include "core/calculations/manhole_wall_opening.h"
 #include "core/calculations/riser_listing.h"
@@ -256,10 +257,10 @@ ManholeResult calculate_manhole(const ManholeParams& params) {
   ManholeResult result;
   result.total_cf = base_wall_cf + base_slab_cf + riser_wall_cf + top_slab_cf + mono_top_wall_cf + joint_additions_cf -
                     top_openings_cf - wall_openings_cf - joint_deductions_cf;
-  const double total_cy = units::cubic_yards_from_cubic_feet(result.total_cf);
-  result.total_cy = rounding::to_4_decimals(total_cy);
-  result.total_weight_lb = rounding::to_2_decimals(total_cy * unit_weight);
-  result.total_cost = rounding::to_2_decimals(params.price_per_cy * total_cy);
+  const RoundedTotals totals = round_totals(result.total_cf, unit_weight, params.price_per_cy);
+  result.total_cy = totals.cy;
+  result.total_weight_lb = totals.weight_lb;
+  result.total_cost = totals.cost;
   result.inside_volume_gallons = inside_volume_gallons(params, wall);
 
   breakdown.base_wall = component(base_wall_cf);
@@ -288,17 +289,17 @@ ManholeResult calculate_manhole(const ManholeParams& params) {
 
   std::vector<std::string>& warnings = result.warnings;
   if (top_slab_cf > 0 && top_openings_cf > top_slab_cf) {
-    warnings.emplace_back("Top openings remove more volume than the top slab contains.");
+    warnings.emplace_back(warning::kTopOpeningsExceedTopSlab);
   }
   const double walls_cf = base_wall_cf + riser_wall_cf + mono_top_wall_cf;
   if (walls_cf > 0 && walls_cf < wall_openings_cf) {
     warnings.emplace_back("Wall openings remove more volume than the manhole walls contain.");
   }
   if (wall_openings.base_cf > base_wall_cf && wall_openings.base_cf > 0) {
-    warnings.emplace_back("Base wall openings remove more volume than the base walls contain.");
+    warnings.emplace_back(warning::kBaseWallOpeningsExceedBaseWalls);
   }
   if (wall_openings.riser_cf > riser_wall_cf && wall_openings.riser_cf > 0) {
-    warnings.emplace_back("Riser wall openings remove more volume than the riser walls contain.");
+    warnings.emplace_back(warning::kRiserWallOpeningsExceedRiserWalls);
   }
   if (wall_openings.top_cf > mono_top_wall_cf && wall_openings.top_cf > 0) {
     warnings.emplace_back("Mono top wall openings remove more volume than the mono top walls contain.");

@@ -11,6 +11,12 @@ VolumeComponent make_volume_component(double volume_cf, double unit_weight_lb_pe
           rounding::to_2_decimals(volume_cy * unit_weight_lb_per_cy)};
 }
 
+RoundedTotals round_totals(double total_cf, double unit_weight_lb_per_cy, double price_per_cy) {
+  const double total_cy = units::cubic_yards_from_cubic_feet(total_cf);
+  return {rounding::to_4_decimals(total_cy), rounding::to_2_decimals(total_cy * unit_weight_lb_per_cy),
+          rounding::to_2_decimals(price_per_cy * total_cy)};
+}
+
 void to_json(Json& out, const VolumeComponent& component) {
   out = Json::object();
   out["cf"] = component.cf;
