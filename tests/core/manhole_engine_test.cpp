@@ -58,17 +58,17 @@ TEST(ManholeWallOpening, IsSimpsonsRuleWith256Intervals) {
   // in double precision. A fine integral differs in the fourth decimal of cubic feet
   // (wide rectangle 2.1230, wide ellipse 3.0710).
   struct Case {
-    WallOpeningShape shape;
+    OpeningShape shape;
     double width_in, height_in, inside_radius_in, wall_in, expected_cf;
   };
   const Case cases[] = {
-      {WallOpeningShape::rectangular, 24, 12, 24, 5, 0.8651771560522826},
-      {WallOpeningShape::rectangular, 100, 12, 24, 5, 2.1236530028082563},
-      {WallOpeningShape::round, 24, 24, 24, 5, 1.3456982466772365},
-      {WallOpeningShape::round, 48, 24, 24, 5, 3.0701428742261885},
-      {WallOpeningShape::rectangular, 0, 12, 24, 5, 0},
-      {WallOpeningShape::round, 24, 0, 24, 5, 0},
-      {WallOpeningShape::rectangular, 24, 12, 24, 0, 0},
+      {OpeningShape::rectangular, 24, 12, 24, 5, 0.8651771560522826},
+      {OpeningShape::rectangular, 100, 12, 24, 5, 2.1236530028082563},
+      {OpeningShape::round, 24, 24, 24, 5, 1.3456982466772365},
+      {OpeningShape::round, 48, 24, 24, 5, 3.0701428742261885},
+      {OpeningShape::rectangular, 0, 12, 24, 5, 0},
+      {OpeningShape::round, 24, 0, 24, 5, 0},
+      {OpeningShape::rectangular, 24, 12, 24, 0, 0},
   };
   for (const Case& c : cases) {
     const double cf = units::cubic_feet_from_cubic_inches(
@@ -84,7 +84,7 @@ TEST(ManholeWallOpening, NeverDeductsMoreThanTheRingOfWallItCrosses) {
       const double ring_area_in2 = units::kPi * ((r + wall_in) * (r + wall_in) - r * r);
       for (double width_in : {1.0, diameter_in / 2, diameter_in, 3 * diameter_in}) {
         for (double height_in : {1.0, 24.0, 200.0}) {
-          for (WallOpeningShape shape : {WallOpeningShape::round, WallOpeningShape::rectangular}) {
+          for (OpeningShape shape : {OpeningShape::round, OpeningShape::rectangular}) {
             const double removed_in3 = curved_wall_opening_in3(shape, width_in, height_in, r, wall_in);
             EXPECT_GT(removed_in3, 0);
             EXPECT_LE(removed_in3, ring_area_in2 * height_in)

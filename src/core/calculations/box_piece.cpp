@@ -2,6 +2,7 @@
 
 #include "core/calculations/engine_command.h"
 #include "core/calculations/field_checks.h"
+#include "core/calculations/opening_shape.h"
 #include "core/calculations/rounding.h"
 #include "core/calculations/units.h"
 #include "core/json_read.h"
@@ -121,12 +122,13 @@ BoxPieceResult calculate_box_piece(const BoxPieceParams& params) {
   const double hole_depth_in = floor_cf > 0 || top_slab_cf > 0 ? params.bt : 0;
   double holes_rect_cf = 0;
   for (const auto& [side_a_in, side_b_in] : params.holes_rect) {
-    holes_rect_cf += cubic_feet_from_cubic_inches(side_a_in * side_b_in * hole_depth_in);
+    const double area_sq_in = slab_opening_area_sq_in(OpeningShape::rectangular, side_a_in, side_b_in);
+    holes_rect_cf += cubic_feet_from_cubic_inches(area_sq_in * hole_depth_in);
   }
   double holes_round_cf = 0;
   for (double diameter_in : params.holes_round) {
-    const double radius_in = diameter_in / 2;
-    holes_round_cf += cubic_feet_from_cubic_inches(units::kPi * (radius_in * radius_in) * hole_depth_in);
+    const double area_sq_in = slab_opening_area_sq_in(OpeningShape::round, diameter_in, diameter_in);
+    holes_round_cf += cubic_feet_from_cubic_inches(area_sq_in * hole_depth_in);
   }
   // Joint concrete is always added, whatever the joint's shape.
   const double joints_cf = cubic_feet_from_cubic_inches(wall_plan_area_in2 * (params.jh_top + params.jh_bot));

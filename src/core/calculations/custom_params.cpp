@@ -69,16 +69,6 @@ std::string row_name(std::string_view prefix, std::size_t index) {
   return std::string(prefix) + std::to_string(index + 1);
 }
 
-void check_wall_openings(FieldChecks& checks, std::string_view prefix, const std::vector<WallOpeningInput>& rows) {
-  for (std::size_t i = 0; i < rows.size() && !checks.failed(); ++i) {
-    const std::string name = row_name(prefix, i);
-    checks.number(name + " width", rows[i].width_in)
-        .number(name + " height", rows[i].height_in)
-        .number(name + " quantity", rows[i].quantity)
-        .percent(name + " in part percent", rows[i].allocation_percent);
-  }
-}
-
 }  // namespace
 
 CustomStructureParams read_custom_structure_params(const Json& params) {
@@ -155,8 +145,8 @@ std::optional<std::string> validate_custom_structure_params(const CustomStructur
         .number(name + " length", p.rect_top_openings[i].length_in)
         .number(name + " quantity", p.rect_top_openings[i].quantity);
   }
-  check_wall_openings(checks, "round wall opening ", p.round_wall_openings);
-  check_wall_openings(checks, "rectangular wall opening ", p.rect_wall_openings);
+  check_wall_opening_rows(checks, "round wall opening ", p.round_wall_openings);
+  check_wall_opening_rows(checks, "rectangular wall opening ", p.rect_wall_openings);
   return checks.first_failure();
 }
 

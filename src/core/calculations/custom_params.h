@@ -66,8 +66,8 @@ struct CustomStructureParams {
   std::string top_shape = "rectangular";
   std::vector<RoundOpeningInput> round_top_openings;
   std::vector<RectOpeningInput> rect_top_openings;
-  std::vector<RoundWallOpeningInput> round_wall_openings;
-  std::vector<RectWallOpeningInput> rect_wall_openings;
+  std::vector<WallOpeningInput> round_wall_openings;
+  std::vector<WallOpeningInput> rect_wall_openings;
   JointSettings joints;
   std::vector<JointGapInput> joint_gaps;
   double price_per_cy = 0;

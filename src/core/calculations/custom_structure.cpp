@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/calculations/custom_geometry.h"
-#include "core/calculations/engine_warnings.h"
 #include "core/calculations/engine_text.h"
+#include "core/calculations/engine_warnings.h"
 #include "core/calculations/joints.h"
+#include "core/calculations/opening_shape.h"
 #include "core/calculations/rounding.h"
 #include "core/calculations/units.h"
 
@@ -59,19 +60,10 @@ double mono_top_wall_cf(const CustomStructureParams& p, double wall_area_sq_in) 
 }
 
 // Top openings go through the slab thickness only, on every top piece.
-double round_top_openings_cf(const CustomStructureParams& p) {
+template <typename Hole>
+double top_openings_cf(const std::vector<Hole>& holes, const CustomStructureParams& p) {
   double sum_cubic_in = 0;
-  for (const RoundOpeningInput& hole : p.round_top_openings) {
-    sum_cubic_in += circle_area_sq_in(hole.diameter_in) * p.top_thickness_in * hole.quantity;
-  }
-  return cubic_feet_from_cubic_inches(sum_cubic_in) * p.top_quantity;
-}
-
-double rectangular_top_openings_cf(const CustomStructureParams& p) {
-  double sum_cubic_in = 0;
-  for (const RectOpeningInput& hole : p.rect_top_openings) {
-    sum_cubic_in += hole.width_in * hole.length_in * p.top_thickness_in * hole.quantity;
-  }
+  for (const Hole& hole : holes) sum_cubic_in += plan_area_sq_in(hole) * p.top_thickness_in * hole.quantity;
   return cubic_feet_from_cubic_inches(sum_cubic_in) * p.top_quantity;
 }
 
@@ -81,17 +73,13 @@ struct WallOpeningTotals {
   double top_cf = 0;
 };
 
-enum class HoleShape { elliptical, rectangular };
-
 // A row's quantity counts the holes over all pieces of its part, so no piece count here.
-void add_wall_openings(WallOpeningTotals& totals, const std::vector<WallOpeningInput>& rows, HoleShape shape,
+void add_wall_openings(WallOpeningTotals& totals, const std::vector<WallOpeningInput>& rows, OpeningShape shape,
                        double wall_thickness_in) {
   for (const WallOpeningInput& row : rows) {
     if (!(row.width_in > 0 && row.height_in > 0 && row.quantity > 0)) continue;
     const double share = std::clamp(row.allocation_percent / 100, 0.0, 1.0);
-    const double face_area_sq_in = shape == HoleShape::elliptical
-                                       ? units::kPi * (row.width_in / 2) * (row.height_in / 2)
-                                       : row.width_in * row.height_in;
+    const double face_area_sq_in = flat_wall_opening_area_sq_in(shape, row.width_in, row.height_in);
     const double deduction_cf =
         cubic_feet_from_cubic_inches(share * (face_area_sq_in * wall_thickness_in * row.quantity));
     if (is_top_part_name(row.part)) {
@@ -127,12 +115,12 @@ CustomStructureVolumes compute_custom_structure(const CustomStructureParams& p) 
   v.base_slab_cf = base_slab_cf(p);
   v.top_slab_gross_cf = top_slab_gross_cf(p);
   v.mono_top_wall_cf = mono_top_wall_cf(p, wall_area_sq_in);
-  v.round_top_openings_cf = round_top_openings_cf(p);
-  v.rectangular_top_openings_cf = rectangular_top_openings_cf(p);
+  v.round_top_openings_cf = top_openings_cf(p.round_top_openings, p);
+  v.rectangular_top_openings_cf = top_openings_cf(p.rect_top_openings, p);
 
   WallOpeningTotals openings;
-  add_wall_openings(openings, p.round_wall_openings, HoleShape::elliptical, p.wall_thickness_in);
-  add_wall_openings(openings, p.rect_wall_openings, HoleShape::rectangular, p.wall_thickness_in);
+  add_wall_openings(openings, p.round_wall_openings, OpeningShape::round, p.wall_thickness_in);
+  add_wall_openings(openings, p.rect_wall_openings, OpeningShape::rectangular, p.wall_thickness_in);
   v.base_wall_openings_cf = openings.base_cf;
   v.riser_wall_openings_cf = openings.riser_cf;
   v.top_wall_openings_cf = openings.top_cf;

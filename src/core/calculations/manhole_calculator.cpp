@@ -50,6 +50,16 @@ double slab_cf(double inside_diameter_in, double slab_radius_in, double thicknes
   return cubic_feet_from_cubic_inches(kPi * (slab_radius_in * slab_radius_in) * thickness_in);
 }
 
+// Holes through the top slab; a row's quantity counts its holes.
+template <typename Hole>
+double slab_holes_cf(const std::vector<Hole>& holes, double thickness_in) {
+  double sum_cf = 0;
+  for (const Hole& hole : holes) {
+    sum_cf += cubic_feet_from_cubic_inches(plan_area_sq_in(hole) * thickness_in) * hole.quantity;
+  }
+  return sum_cf;
+}
+
 // Single pieces (`pieces` 1) or a whole oversized row; pieces are numbered from the lowest.
 struct RiserPiece {
   double height_in = 0;
@@ -59,11 +69,11 @@ struct RiserPiece {
   double openings_cf = 0;
 };
 
-std::vector<RiserPiece> riser_pieces(const std::vector<ManholeRiserInput>& risers, const RoundWall& wall) {
+std::vector<RiserPiece> riser_pieces(const std::vector<RiserInput>& risers, const RoundWall& wall) {
   std::vector<RiserPiece> pieces;
   double listed = 0;
   double next_number = 0;
-  for (const ManholeRiserInput& riser : risers) {
+  for (const RiserInput& riser : risers) {
     if (!(riser.height_in > 0 && riser.quantity > 0)) continue;
     const double count = std::round(riser.quantity);
     if (count <= 0) continue;
@@ -115,9 +125,9 @@ struct WallOpeningTotals {
   bool wider_than_inside = false;
 };
 
-void deduct_wall_openings(WallOpeningShape shape, const std::vector<ManholeWallRoundOpeningInput>& openings,
-                          const RoundWall& wall, std::vector<RiserPiece>& pieces, WallOpeningTotals& totals) {
-  for (const ManholeWallRoundOpeningInput& opening : openings) {
+void deduct_wall_openings(OpeningShape shape, const std::vector<WallOpeningInput>& openings, const RoundWall& wall,
+                          std::vector<RiserPiece>& pieces, WallOpeningTotals& totals) {
+  for (const WallOpeningInput& opening : openings) {
     if (opening.width_in > wall.inside_diameter_in) totals.wider_than_inside = true;
     const double opening_cf = cubic_feet_from_cubic_inches(
         curved_wall_opening_in3(shape, opening.width_in, opening.height_in, wall.inside_radius_in, wall.thickness_in));
@@ -187,7 +197,7 @@ std::vector<JointAdjustmentRow> joint_adjustments(const ManholeParams& params) {
     }
   } else {
     double stacked_pieces = 0;
-    for (const ManholeRiserInput& riser : params.risers) stacked_pieces += riser.quantity;
+    for (const RiserInput& riser : params.risers) stacked_pieces += riser.quantity;
     joints.add(params.stack_joint, stacked_pieces + 1, false, "base", "top", "Stack Joint");
     joints.add(params.top_joint, 1, false, "top", "bottom", "Top Joint");
   }
@@ -196,7 +206,7 @@ std::vector<JointAdjustmentRow> joint_adjustments(const ManholeParams& params) {
 
 double inside_volume_gallons(const ManholeParams& params, const RoundWall& wall) {
   double height_in = params.base_wall_height_in;
-  for (const ManholeRiserInput& riser : params.risers) height_in += riser.height_in * riser.quantity;
+  for (const RiserInput& riser : params.risers) height_in += riser.height_in * riser.quantity;
   height_in = std::fmax(height_in + params.mono_top_height_in - params.capacity_deduction_in, 0.0);
   const double radius_squared_in2 = wall.inside_radius_in * wall.inside_radius_in;
   return rounding::to_whole(cubic_feet_from_cubic_inches(height_in * kPi * radius_squared_in2) *
@@ -212,7 +222,7 @@ ManholeResult calculate_manhole(const ManholeParams& params) {
 
   const double base_wall_cf = wall.volume_cf(params.base_wall_height_in);
   double riser_wall_cf = 0;
-  for (const ManholeRiserInput& riser : params.risers) {
+  for (const RiserInput& riser : params.risers) {
     riser_wall_cf += wall.volume_cf(riser.height_in) * riser.quantity;
   }
   std::vector<RiserPiece> pieces = riser_pieces(params.risers, wall);
@@ -224,24 +234,14 @@ ManholeResult calculate_manhole(const ManholeParams& params) {
       slab_cf(params.inside_diameter_in, outside_radius_in + params.top_extension_in, params.top_slab_thickness_in);
   const double mono_top_wall_cf = wall.volume_cf(params.mono_top_height_in);
 
-  double round_top_openings_cf = 0;
-  double rect_top_openings_cf = 0;
   const double top_in = params.top_slab_thickness_in;
-  if (top_in > 0) {
-    for (const ManholeRoundOpeningInput& opening : params.top_openings) {
-      const double radius_in = opening.diameter_in / 2;
-      round_top_openings_cf += cubic_feet_from_cubic_inches(kPi * (radius_in * radius_in) * top_in) * opening.quantity;
-    }
-    for (const ManholeRectOpeningInput& opening : params.top_rect_openings) {
-      rect_top_openings_cf +=
-          cubic_feet_from_cubic_inches(opening.width_in * opening.length_in * top_in) * opening.quantity;
-    }
-  }
+  const double round_top_openings_cf = top_in > 0 ? slab_holes_cf(params.top_openings, top_in) : 0;
+  const double rect_top_openings_cf = top_in > 0 ? slab_holes_cf(params.top_rect_openings, top_in) : 0;
   const double top_openings_cf = round_top_openings_cf + rect_top_openings_cf;
 
   WallOpeningTotals wall_openings;
-  deduct_wall_openings(WallOpeningShape::round, params.wall_round_openings, wall, pieces, wall_openings);
-  deduct_wall_openings(WallOpeningShape::rectangular, params.wall_rect_openings, wall, pieces, wall_openings);
+  deduct_wall_openings(OpeningShape::round, params.wall_round_openings, wall, pieces, wall_openings);
+  deduct_wall_openings(OpeningShape::rectangular, params.wall_rect_openings, wall, pieces, wall_openings);
   share_riser_pool(wall_openings.riser_pool_cf, pieces);
   const double wall_openings_cf = wall_openings.base_cf + wall_openings.riser_cf + wall_openings.top_cf;
 

@@ -41,20 +41,9 @@ void check_joint(FieldChecks& checks, const std::string& name, const ManholeJoin
   checks.number(name + " height", joint.height_in).number(name + " width", joint.width_in);
 }
 
-void check_wall_openings(FieldChecks& checks, std::string_view prefix,
-                         const std::vector<ManholeWallRoundOpeningInput>& openings) {
-  for (std::size_t i = 0; i < openings.size() && !checks.failed(); ++i) {
-    const ManholeWallRoundOpeningInput& opening = openings[i];
-    checks.number(row_name(prefix, i, " width"), opening.width_in)
-        .number(row_name(prefix, i, " height"), opening.height_in)
-        .number(row_name(prefix, i, " quantity"), opening.quantity)
-        .percent(row_name(prefix, i, " in part percent"), opening.allocation_percent);
-  }
-}
-
 bool wall_heights_used(const ManholeParams& params) {
   if (params.base_wall_height_in > 0 || params.mono_top_height_in > 0) return true;
-  for (const ManholeRiserInput& riser : params.risers) {
+  for (const RiserInput& riser : params.risers) {
     if (riser.height_in > 0) return true;
   }
   return false;
@@ -70,18 +59,15 @@ ManholeParams read_manhole_params(const Json& record) {
   params.base_wall_height_in = number(record, "base_wall_height_in");
   params.base_slab_thickness_in = number(record, "base_slab_thickness_in");
   params.base_extension_in = number(record, "base_extension_in");
-  params.risers = array_or_empty<ManholeRiserInput>(record, "risers", read_riser_input);
+  params.risers = array_or_empty<RiserInput>(record, "risers", read_riser_input);
   params.top_slab_thickness_in = number_or(record, "top_slab_thickness_in", 0);
   params.top_extension_in = number_or(record, "top_extension_in", 0);
   params.mono_top_height_in = number_or(record, "mono_top_height_in", 0);
   params.capacity_deduction_in = number_or(record, "capacity_deduction_in", 0);
-  params.top_openings = array_or_empty<ManholeRoundOpeningInput>(record, "top_openings", read_round_opening_input);
-  params.top_rect_openings =
-      array_or_empty<ManholeRectOpeningInput>(record, "top_rect_openings", read_rect_opening_input);
-  params.wall_round_openings =
-      array_or_empty<ManholeWallRoundOpeningInput>(record, "wall_round_openings", read_wall_opening_input);
-  params.wall_rect_openings =
-      array_or_empty<ManholeWallRectOpeningInput>(record, "wall_rect_openings", read_wall_opening_input);
+  params.top_openings = array_or_empty<RoundOpeningInput>(record, "top_openings", read_round_opening_input);
+  params.top_rect_openings = array_or_empty<RectOpeningInput>(record, "top_rect_openings", read_rect_opening_input);
+  params.wall_round_openings = array_or_empty<WallOpeningInput>(record, "wall_round_openings", read_wall_opening_input);
+  params.wall_rect_openings = array_or_empty<WallOpeningInput>(record, "wall_rect_openings", read_wall_opening_input);
   params.stack_joint = record_or(record, "stack_joint", read_joint, ManholeJointInput{});
   params.top_joint = record_or(record, "top_joint", read_joint, ManholeJointInput{});
   params.joint_gaps = array_or_empty<ManholeJointGapInput>(record, "joint_gaps", read_joint_gap);
@@ -116,13 +102,13 @@ std::optional<std::string> validate_manhole_params(const ManholeParams& params) 
         .number(row_name("round top opening ", i, " quantity"), params.top_openings[i].quantity);
   }
   for (std::size_t i = 0; i < params.top_rect_openings.size() && !checks.failed(); ++i) {
-    const ManholeRectOpeningInput& opening = params.top_rect_openings[i];
+    const RectOpeningInput& opening = params.top_rect_openings[i];
     checks.number(row_name("rectangular top opening ", i, " width"), opening.width_in)
         .number(row_name("rectangular top opening ", i, " length"), opening.length_in)
         .number(row_name("rectangular top opening ", i, " quantity"), opening.quantity);
   }
-  check_wall_openings(checks, "round wall opening ", params.wall_round_openings);
-  check_wall_openings(checks, "rectangular wall opening ", params.wall_rect_openings);
+  check_wall_opening_rows(checks, "round wall opening ", params.wall_round_openings);
+  check_wall_opening_rows(checks, "rectangular wall opening ", params.wall_rect_openings);
   check_joint(checks, "stack joint", params.stack_joint);
   check_joint(checks, "top joint", params.top_joint);
   for (std::size_t i = 0; i < params.joint_gaps.size() && !checks.failed(); ++i) {

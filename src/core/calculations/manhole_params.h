@@ -13,13 +13,6 @@
 
 namespace dovrin {
 
-// The manhole's rows have the same shape as the custom structure's.
-using ManholeRiserInput = RiserInput;
-using ManholeRoundOpeningInput = RoundOpeningInput;
-using ManholeRectOpeningInput = RectOpeningInput;
-using ManholeWallRoundOpeningInput = WallOpeningInput;
-using ManholeWallRectOpeningInput = WallOpeningInput;
-
 struct ManholeJointInput {
   std::string design_id;
   std::string design_name;
@@ -39,15 +32,15 @@ struct ManholeParams {
   double base_wall_height_in = 0;
   double base_slab_thickness_in = 0;
   double base_extension_in = 0;
-  std::vector<ManholeRiserInput> risers;
+  std::vector<RiserInput> risers;
   double top_slab_thickness_in = 0;
   double top_extension_in = 0;
   double mono_top_height_in = 0;
   double capacity_deduction_in = 0;
-  std::vector<ManholeRoundOpeningInput> top_openings;
-  std::vector<ManholeRectOpeningInput> top_rect_openings;
-  std::vector<ManholeWallRoundOpeningInput> wall_round_openings;
-  std::vector<ManholeWallRectOpeningInput> wall_rect_openings;
+  std::vector<RoundOpeningInput> top_openings;
+  std::vector<RectOpeningInput> top_rect_openings;
+  std::vector<WallOpeningInput> wall_round_openings;
+  std::vector<WallOpeningInput> wall_rect_openings;
   ManholeJointInput stack_joint;  // used when joint_gaps is empty
   ManholeJointInput top_joint;    // used when joint_gaps is empty
   std::vector<ManholeJointGapInput> joint_gaps;

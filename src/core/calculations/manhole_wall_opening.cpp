@@ -16,15 +16,15 @@ double wall_depth_in(double x_in, double inside_radius_in, double outside_radius
   return std::fmax(0.0, outer - inner);
 }
 
-double opening_height_in(WallOpeningShape shape, double x_in, double half_width_in, double height_in) {
-  if (shape == WallOpeningShape::rectangular) return height_in;
+double opening_height_in(OpeningShape shape, double x_in, double half_width_in, double height_in) {
+  if (shape == OpeningShape::rectangular) return height_in;
   const double ratio = x_in / half_width_in;
   return height_in * std::sqrt(std::fmax(0.0, 1 - ratio * ratio));
 }
 
 }  // namespace
 
-double curved_wall_opening_in3(WallOpeningShape shape, double width_in, double height_in, double inside_radius_in,
+double curved_wall_opening_in3(OpeningShape shape, double width_in, double height_in, double inside_radius_in,
                                double wall_thickness_in) {
   const double half_width_in = width_in / 2;
   if (width_in <= 0 || height_in <= 0 || wall_thickness_in <= 0 || inside_radius_in <= 0 || half_width_in <= 0) {

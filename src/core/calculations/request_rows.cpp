@@ -27,4 +27,14 @@ WallOpeningInput read_wall_opening_input(const Json& row) {
   return opening;
 }
 
+void check_wall_opening_rows(FieldChecks& checks, std::string_view prefix, const std::vector<WallOpeningInput>& rows) {
+  for (std::size_t i = 0; i < rows.size() && !checks.failed(); ++i) {
+    const std::string name = std::string(prefix) + std::to_string(i + 1);
+    checks.number(name + " width", rows[i].width_in)
+        .number(name + " height", rows[i].height_in)
+        .number(name + " quantity", rows[i].quantity)
+        .percent(name + " in part percent", rows[i].allocation_percent);
+  }
+}
+
 }  // namespace dovrin

@@ -5,7 +5,11 @@
 // fractional.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/calculations/field_checks.h"
+#include "core/calculations/opening_shape.h"
 #include "core/json.h"
 #include "core/json_read.h"
 
@@ -27,7 +31,15 @@ struct RectOpeningInput {
   double quantity = 0;
 };
 
-// A hole through a wall; round rows are elliptical with the given width and height.
+// Plan area of one hole of a row.
+inline double plan_area_sq_in(const RoundOpeningInput& hole) {
+  return slab_opening_area_sq_in(OpeningShape::round, hole.diameter_in, hole.diameter_in);
+}
+inline double plan_area_sq_in(const RectOpeningInput& hole) {
+  return slab_opening_area_sq_in(OpeningShape::rectangular, hole.width_in, hole.length_in);
+}
+
+// A hole through a wall, round or rectangular by the list it is sent in.
 struct WallOpeningInput {
   double width_in = 0;
   double height_in = 0;
@@ -36,14 +48,16 @@ struct WallOpeningInput {
   // Share of the hole's concrete this row deducts from `part`.
   double allocation_percent = 100;
 };
-using RoundWallOpeningInput = WallOpeningInput;
-using RectWallOpeningInput = WallOpeningInput;
 
 // Each throws ReadError for a missing required key or a wrong JSON type.
 RiserInput read_riser_input(const Json& row);
 RoundOpeningInput read_round_opening_input(const Json& row);
 RectOpeningInput read_rect_opening_input(const Json& row);
 WallOpeningInput read_wall_opening_input(const Json& row);
+
+// Width, height, quantity and share of each row, named `prefix` and the row's number
+// from 1, until a check fails.
+void check_wall_opening_rows(FieldChecks& checks, std::string_view prefix, const std::vector<WallOpeningInput>& rows);
 
 // One joint between two stacked pieces; `Joint` is the engine's own joint record.
 template <typename Joint>
