@@ -5,6 +5,7 @@
 
 #include "core/calculations/riser_listing.h"
 #include "custom_test_support.h"
+#include "engine_cases.h"
 
 namespace dovrin {
 namespace {
@@ -13,18 +14,7 @@ using testing::call_calculate_custom;
 using testing::patched_box_request;
 
 TEST(CustomEngine, WorkedExamples) {
-  for (const Json& c : testing::read_test_data("custom_engine_cases.json")) {
-    SCOPED_TRACE(c.at("case").get<std::string>());
-    const CommandResult result = call_calculate_custom(patched_box_request(c.at("patch")));
-    ASSERT_TRUE(result.is_ok()) << result.error_message();
-    for (const auto& [pointer, expected] : c.at("expect").items()) {
-      EXPECT_EQ(result.value().at(Json::json_pointer(pointer)), expected) << pointer;
-    }
-    const Json counts = c.value("counts", Json::object());
-    for (const auto& [pointer, count] : counts.items()) {
-      EXPECT_EQ(result.value().at(Json::json_pointer(pointer)).size(), count.get<std::size_t>()) << pointer;
-    }
-  }
+  testing::check_engine_cases(testing::custom_registry(), testing::kCustomCommand, "custom_engine_cases.json");
 }
 
 TEST(CustomEngine, WeirRowCarriesTheEquivalentBoxWall) {

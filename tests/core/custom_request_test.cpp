@@ -8,6 +8,7 @@
 
 #include "core/calculations/custom_params.h"
 #include "custom_test_support.h"
+#include "engine_cases.h"
 
 namespace dovrin {
 namespace {
@@ -17,17 +18,14 @@ using testing::call_calculate_custom;
 using testing::patched_box_request;
 
 TEST(CustomRequest, RejectsWithTheFirstFailingCheck) {
-  for (const Json& c : testing::read_test_data("custom_request_errors.json")) {
-    const CommandResult result = call_calculate_custom(patched_box_request(c.at("patch")));
-    ASSERT_FALSE(result.is_ok()) << c.at("case");
-    EXPECT_EQ(result.error_message(), c.at("error").get<std::string>()) << c.at("case");
-  }
+  const CommandRegistry registry = testing::custom_registry();
+  const Json base = box_48_request();
+  const Json errors = testing::read_test_data("custom_request_errors.json");
+  for (const Json& c : errors.at("cases")) testing::check_engine_case(registry, testing::kCustomCommand, base, c);
 }
 
 TEST(CustomRequest, ParamsMustBeAnObjectUnderItsName) {
-  CommandRegistry registry;
-  register_custom_engine_command(registry);
-  const CommandResult missing = registry.invoke_and_wait("calculate_custom", Json::object());
+  const CommandResult missing = testing::custom_registry().invoke_and_wait(testing::kCustomCommand, Json::object());
   EXPECT_EQ(missing.error_message(), "invalid args `params` for command `calculate_custom`: missing field `params`");
   const CommandResult array = call_calculate_custom(Json::array());
   EXPECT_EQ(array.error_message(),

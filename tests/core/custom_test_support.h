@@ -10,11 +10,19 @@
 
 namespace dovrin::testing {
 
-// A 48 x 48 in box, 6 in walls and slabs, 48 in base walls, flat top, nothing else.
+inline constexpr const char* kCustomCommand = "calculate_custom";
+
+inline CommandRegistry custom_registry() {
+  CommandRegistry registry;
+  register_custom_engine_command(registry);
+  return registry;
+}
+
+// The base of the case table: a 48 x 48 in box, 6 in walls and slabs, 48 in base walls,
+// flat top, nothing else.
 inline Json box_48_request() {
-  return Json::parse(R"({"l_in": 48, "w_in": 48, "base_height_in": 48, "wall_thickness_in": 6,
-    "top_thickness_in": 6, "bottom_thickness_in": 6, "base_extension_in": 0, "top_extension_in": 0,
-    "price_per_cy": 100, "unit_weight": 4000})");
+  static const Json base = read_test_data("custom_engine_cases.json").at("base");
+  return base;
 }
 
 // The box request changed by a JSON merge patch (null removes a key).
@@ -25,9 +33,7 @@ inline Json patched_box_request(const Json& patch) {
 }
 
 inline CommandResult call_calculate_custom(const Json& params) {
-  CommandRegistry registry;
-  register_custom_engine_command(registry);
-  return registry.invoke_and_wait("calculate_custom", Json{{"params", params}});
+  return custom_registry().invoke_and_wait(kCustomCommand, Json{{"params", params}});
 }
 
 }  // namespace dovrin::testing
