@@ -94,11 +94,16 @@ void register_window_operation_commands(CommandRegistry& registry, MainWindow& w
   });
   registry.add("window_set_always_on_top", [&window](const CommandArgs& args) {
     const bool enabled = bool_arg(args, "enabled");
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != enabled) {
-      const bool was_visible = window.isVisible();
-      window.setWindowFlag(Qt::WindowStaysOnTopHint, enabled);
-      // Changing window flags hides the window; put it back as it was.
-      if (was_visible) window.show();
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == enabled) return CommandResult::ok(nullptr);
+    Qt::WindowFlags flags = window.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, enabled);
+    if (QWindow* handle = window.windowHandle()) {
+      // In place on the native window: QWidget::setWindowFlag would hide and re-create it,
+      // which costs a visible flicker and tens of milliseconds at every start.
+      window.overrideWindowFlags(flags);
+      handle->setFlags(flags);
+    } else {
+      window.setWindowFlags(flags);
     }
     return CommandResult::ok(nullptr);
   });
