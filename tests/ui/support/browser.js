@@ -11,7 +11,6 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/cs
 
 /** @param {string} path */
 function fileFor(path) {
-  if (path === '/vendor/lucide.min.js') return join(root, 'node_modules/lucide/dist/umd/lucide.min.js');
   if (path.startsWith('/fixtures/')) return join(root, 'tests/ui', normalize(path));
   return join(root, 'ui', normalize(path === '/' ? '/index.html' : path));
 }

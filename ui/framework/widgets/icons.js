@@ -1,4 +1,8 @@
-// Draws Lucide icons into every element that names one in `data-lucide-icon`.
+// Draws Lucide icons into every element that names one in `data-lucide-icon`, from the
+// generated subset of the set that the UI uses.
+import { ICONS, DEFAULT_ATTRIBUTES } from './icon_set.js';
+
+const SVG_NAMESPACE = 'http://www.w3.org/2000/svg';
 
 /**
  * "chevron-left" → "ChevronLeft", "minimize-2" → "Minimize2".
@@ -9,18 +13,29 @@ export function iconComponentName(name) {
 }
 
 /**
+ * @param {string} tag
+ * @param {Record<string, string | number>} attributes
+ */
+function svgElement(tag, attributes) {
+  const node = document.createElementNS(SVG_NAMESPACE, tag);
+  for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, String(value));
+  return node;
+}
+
+/**
  * @param {Element} element
  */
 function drawIcon(element) {
   const name = element.getAttribute('data-lucide-icon') ?? '';
-  const iconNode = typeof lucide === 'undefined' ? undefined : lucide.icons[iconComponentName(name)];
+  const iconNode = ICONS[iconComponentName(name)];
   if (!iconNode) {
     element.replaceChildren();
     console.warn(`Lucide icon "${name}" was not found.`);
     return;
   }
   const size = element.getAttribute('data-icon-size') ?? '16';
-  const svg = lucide.createElement(iconNode, {
+  const svg = svgElement('svg', {
+    ...DEFAULT_ATTRIBUTES,
     width: size,
     height: size,
     'stroke-width': element.getAttribute('data-icon-stroke-width') ?? '2',
@@ -28,6 +43,7 @@ function drawIcon(element) {
     'aria-hidden': 'true',
     focusable: 'false',
   });
+  svg.append(...iconNode.map(([tag, attributes]) => svgElement(tag, attributes)));
   element.replaceChildren(svg);
   element.setAttribute('data-icon-drawn', name);
 }
