@@ -70,3 +70,22 @@ test('the quick calculator copies its answer', async () => {
   await page.waitForFunction(() => document.querySelector('#custom-structure .quick-calc-copy').title === 'Copy answer');
   await close();
 });
+
+test('each screen gets its pane before Settings, titled by its first tab; the quick calculator joins every pane but the pipe runs', async () => {
+  const { page, close } = await browser.open();
+  const panes = await page.evaluate(() => [...document.querySelectorAll('#tab-content > .tab-pane')].map((pane) => [
+    pane.id, pane.querySelector(`#${pane.id}-heading`)?.textContent ?? null, pane.querySelector('.quick-calc') !== null,
+  ]));
+  assert.deepEqual(panes, [
+    ['custom-structure', 'Custom Structure Calculator', true],
+    ['pipe-takeoff', 'Pipe Runs', false],
+    ['manhole', 'Manhole Calculator', true],
+    ['box-culvert', 'Box Culvert Calculator', true],
+    ['ko-box', 'KO Box Calculator', true],
+    ['buoyancy', 'Buoyancy Calculator', true],
+    ['dual-hole', 'Offset Calculator', true],
+    ['pipe-skew', 'Skew Calculator', true],
+    ['settings', null, false],
+  ]);
+  await close();
+});
