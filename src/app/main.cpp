@@ -24,6 +24,7 @@
 #include "app/window_commands.h"
 #include "app/app_scheme_handler.h"
 #include "core/app_identity.h"
+#include "core/atomic_file.h"
 #include "core/commands.h"
 #include "core/data_folder.h"
 #include "core/window_placement.h"
@@ -116,6 +117,8 @@ int main(int argc, char* argv[]) {
   platform.window = window.get();
   platform.http = &http;
   platform.data_dir = default_data_dir();
+  // A save killed between writing and renaming leaves its temporary file behind.
+  remove_stale_save_temporaries(platform.data_dir, std::chrono::minutes(1));
   CommandRegistry registry;
   register_all_commands(registry, platform);
   app::register_window_operation_commands(registry, *window);

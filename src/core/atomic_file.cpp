@@ -1,5 +1,8 @@
 #include "core/atomic_file.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -13,7 +16,29 @@ QString to_qstring(const std::filesystem::path& path) {
   return QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
 }
 
+// QSaveFile writes beside its target under the target's name and six letters or digits.
+bool is_save_temporary_name(const std::string& name) {
+  constexpr std::string_view kStoreSuffix = ".json.";
+  constexpr std::size_t kRandomLength = 6;
+  if (name.size() <= kStoreSuffix.size() + kRandomLength) return false;
+  const std::size_t random_start = name.size() - kRandomLength;
+  if (name.compare(random_start - kStoreSuffix.size(), kStoreSuffix.size(), kStoreSuffix) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(random_start), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
 }  // namespace
+
+void remove_stale_save_temporaries(const std::filesystem::path& folder, std::chrono::seconds min_age) {
+  std::error_code error;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error) || !is_save_temporary_name(entry.path().filename().string())) continue;
+    const auto written = entry.last_write_time(error);
+    if (!error && now - written >= min_age) std::filesystem::remove(entry.path(), error);
+  }
+}
 
 std::optional<std::string> write_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
   QSaveFile file(to_qstring(target));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@ namespace dovrin {
 // the target, so readers see the old file or the new one, never a torn one.
 // Answers the system's error description on failure.
 std::optional<std::string> write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Removes the temporary files that a save killed between writing and renaming left in
+// `folder` ("{name}.json.XXXXXX"), once they are older than `min_age`: a younger one may
+// belong to a save still running. Anything else is left alone.
+void remove_stale_save_temporaries(const std::filesystem::path& folder, std::chrono::seconds min_age);
 
 // Reads a whole file; nullopt with `error` set when it cannot be read.
 std::optional<std::string> read_whole_file(const std::filesystem::path& source, std::string* error = nullptr);

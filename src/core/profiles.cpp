@@ -23,6 +23,16 @@ bool is_stem_character(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+// Names Windows keeps for devices, whatever the extension: "CON.json" cannot be a file there.
+bool is_windows_device_name(std::string_view stem) {
+  static constexpr std::string_view kDevices[] = {
+      "con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4", "com5", "com6", "com7",
+      "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
+  std::string folded(stem);
+  for (char& c : folded) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return std::ranges::find(kDevices, std::string_view(folded)) != std::end(kDevices);
+}
+
 bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::filesystem::path profile_path(const std::filesystem::path& data_dir, std::string_view name) {
@@ -165,7 +175,7 @@ std::string profile_stem(std::string_view name) {
   const std::size_t first = stem.find_first_not_of('_');
   if (first == std::string::npos) return "preset";
   stem = stem.substr(first, stem.find_last_not_of('_') - first + 1);
-  if (is_store_file_stem(stem)) stem += "_profile";
+  if (is_store_file_stem(stem) || is_windows_device_name(stem)) stem += "_profile";
   return stem;
 }
 

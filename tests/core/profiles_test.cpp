@@ -40,6 +40,12 @@ TEST(Profiles, StemKeepsAsciiLettersDigitsAndHyphens) {
       {"-x_y-", "-x_y-"},
       {"app ui state", "app_ui_state_profile"},     // never over a store file
       {"Pipe Takeoff Settings", "Pipe_Takeoff_Settings_profile"},
+      {"CON", "CON_profile"},                       // Windows device names are no file names there
+      {"nul", "nul_profile"},
+      {"Com1", "Com1_profile"},
+      {"LPT9", "LPT9_profile"},
+      {"COM10", "COM10"},
+      {"console", "console"},
   };
   for (const auto& [name, stem] : cases) EXPECT_EQ(profile_stem(name), stem) << name;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "core/atomic_file.h"
 #include "core/first_run_defaults.h"
 #include "core/stores.h"
 #include "data_test_support.h"
@@ -155,6 +158,30 @@ TEST(Stores, FirstRunDefaultsNeverTouchTheFolder) {
                                     {"opening_presets", builtin_opening_presets()},
                                     {"pipe_takeoff_settings", builtin_pipe_catalog()}}));
   EXPECT_EQ(read_text(folder / "manhole_size_presets.json"), "[]");
+}
+
+TEST(Stores, StartUpRemovesOnlyOldTemporariesOfKilledSaves) {
+  TempDir folder;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::pair<const char*, bool> cases[] = {
+      // name, old enough to go
+      {"custom_form_state.json.a1B2c3", true},
+      {"My_Profile.json.ZZZZZZ", true},
+      {"custom_form_state.json", true},       // the store itself
+      {"notes.json.a1B2c", true},             // five letters: not ours
+      {"notes.json.a1B2c34", true},           // seven
+      {"notes.json.a1-2c3", true},
+      {"notes.txt.a1B2c3", true},
+      {"app_ui_state.json.q9W8e7", false},    // may be a save still running
+  };
+  for (const auto& [name, old] : cases) {
+    write_text(folder / name, "{}");
+    std::filesystem::last_write_time(folder / name, old ? now - std::chrono::minutes(5) : now);
+  }
+  remove_stale_save_temporaries(folder.path(), std::chrono::seconds(60));
+  EXPECT_EQ(file_names(folder.path()), (std::set<std::string>{
+      "app_ui_state.json.q9W8e7", "custom_form_state.json", "notes.json.a1-2c3", "notes.json.a1B2c",
+      "notes.json.a1B2c34", "notes.txt.a1B2c3"}));
 }
 
 }  // namespace
