@@ -13,10 +13,14 @@ APT_PACKAGES=(
   chromium
 )
 
+# One query for all: a query per package costs about a second at every start.
+declare -A installed=()
+while read -r package status; do
+  if [[ "$status" == "install ok installed" ]]; then installed[$package]=1; fi
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${APT_PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for package in "${APT_PACKAGES[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+  [[ -n "${installed[$package]:-}" ]] || missing+=("$package")
 done
 # Node may come from elsewhere than Debian (it bundles npm); only the commands matter.
 command -v node >/dev/null || missing+=(nodejs)
