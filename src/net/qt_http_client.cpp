@@ -18,14 +18,15 @@ namespace {
 constexpr int kMaxRedirects = 5;
 
 // Why a transfer was cut short by this side rather than by the network.
-enum class Interruption { None, TimedOut, Stopped, TooLarge, RedirectRefused };
+enum class Interruption { None, TimedOut, Stopped, TooLarge, RedirectRefused, TooManyRedirects };
 
-std::string interruption_text(Interruption interruption, std::size_t max_body_bytes) {
+std::string interruption_text(Interruption interruption, std::size_t max_body_bytes, const std::string& redirect) {
   switch (interruption) {
     case Interruption::TimedOut: return "operation timed out";
     case Interruption::Stopped: return "the request was stopped";
     case Interruption::TooLarge: return "the response is larger than " + std::to_string(max_body_bytes) + " bytes";
-    case Interruption::RedirectRefused: return std::string("refused redirect: ") + kUrlNotPermitted;
+    case Interruption::RedirectRefused: return "redirect to " + redirect + " refused (" + kUrlNotPermitted + ")";
+    case Interruption::TooManyRedirects: return "too many redirects";
     case Interruption::None: break;
   }
   return {};
@@ -43,7 +44,8 @@ QNetworkRequest request_for(const std::string& url) {
   request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
   request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-  request.setMaximumRedirectsAllowed(kMaxRedirects);
+  // The redirects are counted as they come (see get), before Qt's own limit applies.
+  request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
   return request;
 }
 
@@ -61,6 +63,8 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
   QEventLoop loop;
   const std::unique_ptr<QNetworkReply> reply(manager.get(request_for(url)));
   Interruption interruption = Interruption::None;
+  std::string refused_redirect;
+  int redirects = 0;
   const auto interrupt = [&](Interruption why) {
     if (interruption == Interruption::None) interruption = why;
     reply->abort();
@@ -75,9 +79,12 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
   };
 
   QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& target) {
-    if (is_permitted_url(target.toString().toStdString())) {
+    if (++redirects > kMaxRedirects) {
+      interrupt(Interruption::TooManyRedirects);
+    } else if (is_permitted_url(target.toString().toStdString())) {
       emit reply->redirectAllowed();
     } else {
+      refused_redirect = target.toString().toStdString();
       interrupt(Interruption::RedirectRefused);
     }
   });
@@ -96,18 +103,26 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
 
   if (!reply->isFinished()) loop.exec();
   if (interruption == Interruption::None) take_body();
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  // Qt can end a redirect loop without an error, leaving a redirect's (or no final) status.
+  const int code = status.isValid() ? status.toInt() : 0;
+  if (interruption == Interruption::None && redirects > 0 && (code < 200 || (code >= 300 && code < 400))) {
+    interruption = Interruption::TooManyRedirects;
+  }
 
   // Errors below ContentAccessDenied come from the connection, the others from the status.
   const bool connection_failed =
       reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied;
   std::optional<std::string> failure;
   if (interruption != Interruption::None) {
-    failure = interruption_text(interruption, max_body_bytes);
+    failure = interruption_text(interruption, max_body_bytes, refused_redirect);
   } else if (connection_failed) {
     failure = reply->errorString().toStdString();
   }
-  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!status.isValid()) {
+  // A redirect that was not followed is no answer: its status is not the page's.
+  const bool redirect_unfollowed =
+      interruption == Interruption::RedirectRefused || interruption == Interruption::TooManyRedirects;
+  if (!status.isValid() || redirect_unfollowed) {
     response.request_error = failure.value_or(reply->errorString().toStdString());
     response.body.clear();
   } else {

@@ -84,6 +84,21 @@ TEST(UpdateCheck, AnswersEveryReplyFormOfTheVersionsPage) {
   }
 }
 
+TEST(UpdateCheck, RedirectsThatLeadNowhereSayWhy) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"HTTP/1.1 302 Found\r\nLocation: /software-versions/\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+       "Failed to check for updates: too many redirects"},
+      {"HTTP/1.1 302 Found\r\nLocation: http://example.invalid/v\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+       "Failed to check for updates: redirect to http://example.invalid/v refused (only HTTPS addresses are allowed, "
+       "or HTTP on this computer)"},
+  };
+  for (const auto& [reply, error] : cases) {
+    TempDir folder;
+    LoopbackServer server(reply);
+    EXPECT_EQ(check_through_cli(server.origin(), folder), status(false, false, nullptr, false, error));
+  }
+}
+
 TEST(UpdateCheck, UnreachableRefusedAndOversizedPagesFailInsideTheRecord) {
   TempDir folder;
   const Json unreachable =
