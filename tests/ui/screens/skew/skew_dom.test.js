@@ -82,6 +82,8 @@ skewTest('first start shows the seeded record; Clear All the defaults; steps use
 
 skewTest('typing in one field updates the results and leaves its text and caret alone', async (page) => {
   await click(page, '#clear-pipe-skew-btn');
+  await click(page, '#pipe-skew-angle'); // focusing selects the text
+  assert.deepEqual(await page.$eval('#pipe-skew-angle', (input) => [input.selectionStart, input.selectionEnd]), [0, 2]);
   await typeInto(page, '#pipe-skew-angle', '45');
   await typeInto(page, '#pipe-skew-hole-size', '5');
   await page.keyboard.press('ArrowLeft');
