@@ -50,7 +50,7 @@ function showUnit(input, unit) {
 
 /** Keeps the input as wide as its text. @param {HTMLInputElement} input */
 function fitToText(input) {
-  input.style.width = `${Math.max(1, input.value.length) + 0.5}ch`;
+  input.style.width = `${Math.max(1, input.value.length)}ch`;
 }
 
 /**
