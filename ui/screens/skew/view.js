@@ -1,16 +1,17 @@
 // The Skew tab's inputs, results and plan drawing. Inputs are the shared measurement
 // fields (the angle a plain number field dressed the same way); every input recomputes,
 // redraws and stores the record, and never rewrites the field being typed in.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, byId } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
-import { enhanceMeasurementField, refreshMeasurementField } from '../../framework/measure/measurement_field.js';
+import { enhanceMeasurementField, refreshMeasurementField, unitSelectOf } from '../../framework/measure/measurement_field.js';
+import { lengthJump } from '../../framework/settings/settings_model.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit } from '../../framework/measure/units.js';
 import { readLeadingNumber, stepValue } from '../../framework/measure/rounding.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
 import { SKEW_STATE_KEY } from './defaults.js';
 import {
-  LENGTH_FIELDS, clearedSkewState, computeSkew, formatSkewAngle, formatSkewLength, normaliseSkewState,
+  LENGTH_FIELDS, SKEW_UNITS, clearedSkewState, computeSkew, formatSkewAngle, formatSkewLength, normaliseSkewState,
   convertFieldText, readFieldNumber, trimmedNumber, unitAfterChange,
 } from './skew_model.js';
 import { skewDrawing } from './skew_drawing.js';
@@ -62,17 +63,13 @@ function fieldRow(key, control) {
   return element('div', { className: 'pipe-skew-field', children: [element('label', { className: 'pipe-skew-label', text: label, attributes: { for: id } }), control] });
 }
 
-/** The angle: a number field with the measurement fields' look, stepping by 1° within 0–360. */
+/** The angle: a number field with the measurement fields' look. */
 function angleField() {
   const { id, step } = FIELD_TEXTS.angle;
   const input = element('input', { className: 'measurement-input pipe-skew-angle-input', attributes: { id, type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false' } });
   const stepButton = (/** @type {'Decrease' | 'Increase'} */ verb, /** @type {-1 | 1} */ direction) => {
     const node = button({ className: 'measurement-step-btn', title: `${verb} ${step}`, attributes: { 'data-pipe-skew-step-target': id, 'data-pipe-skew-step-direction': String(direction) }, children: [iconElement(direction < 0 ? 'minus' : 'plus', 14)] });
     node.tabIndex = -1;
-    node.addEventListener('click', () => {
-      input.value = trimmedNumber(stepValue(readLeadingNumber(input.value), 1, direction, 0, 360), 1);
-      input.dispatchEvent(new Event('input', { bubbles: true }));
-    });
     return node;
   };
   input.addEventListener('focus', () => input.select());
@@ -216,6 +213,25 @@ export function buildSkewView(pane) {
     if (save) saveState(state);
   };
 
+  // Every minus/plus here steps within its field's limits and writes the field's decimals
+  // (the shared fields' own stepping knows neither the rounding's 0.01 nor the decimals).
+  pane.addEventListener('click', (event) => {
+    const stepButton = event.target instanceof Element ? event.target.closest('[data-pipe-skew-step-target]') : null;
+    if (!stepButton) return;
+    event.stopPropagation();
+    const input = byId(/** @type {string} */ (stepButton.getAttribute('data-pipe-skew-step-target')), HTMLInputElement);
+    const direction = Number(stepButton.getAttribute('data-pipe-skew-step-direction'));
+    const current = readLeadingNumber(input.value);
+    if (input === angle.input) {
+      input.value = trimmedNumber(stepValue(current, 1, direction, 0, 360), 1);
+    } else {
+      const unit = /** @type {LengthUnit} */ (unitSelectOf(input)?.value);
+      const minimum = input === lengths.rounding.input ? 0.01 : 0;
+      input.value = trimmedNumber(stepValue(current, lengthJump(getSettings(), unit), direction, minimum), SKEW_UNITS[unit].fieldDecimals);
+      refreshMeasurementField(input);
+    }
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  }, true);
   pane.addEventListener('input', (event) => {
     if (event.target instanceof HTMLInputElement && event.target.closest('.pipe-skew-inputs')) recompute(true);
   });

@@ -74,6 +74,11 @@ skewTest('first start shows the seeded record; Clear All the defaults; steps use
   for (const [title, target, direction] of [['Decrease opening width', 'pipe-skew-hole-size', '-1'], ['Increase minimum wall rounding', 'pipe-skew-rounding', '1']]) {
     assert.deepEqual(await page.$eval(`[title="${title}"]`, (node) => [node.dataset.pipeSkewStepTarget, node.dataset.pipeSkewStepDirection]), [target, direction]);
   }
+  // The rounding stops at 0.01, not at 0.
+  await typeInto(page, '#pipe-skew-rounding', '0.3');
+  await click(page, '[title="Decrease minimum wall rounding"]');
+  await click(page, '[title="Decrease minimum wall rounding"]');
+  assert.equal(await page.inputValue('#pipe-skew-rounding'), '0.01');
   await typeInto(page, '#pipe-skew-angle', '359.5');
   await click(page, '[title="Increase entry angle"]');
   await click(page, '[title="Increase entry angle"]');
