@@ -104,9 +104,11 @@ export function fieldText(inches, unit) {
  * @param {string} unit
  */
 export function readFieldInches(text, unit) {
-  const valid = text.trim() === '' || NUMBER_TEXT.test(text);
-  const value = valid && text.trim() !== '' ? Number(text) : 0;
-  return { inches: value * inchesPerUnit(unit), valid };
+  const empty = text.trim() === '';
+  // A run of digits too long for a double reads as Infinity: not a usable number either.
+  const value = !empty && NUMBER_TEXT.test(text) ? Number(text) : 0;
+  const valid = empty || (NUMBER_TEXT.test(text) && Number.isFinite(value));
+  return { inches: valid ? value * inchesPerUnit(unit) : 0, valid };
 }
 
 /**

@@ -382,9 +382,11 @@ export function createOffsetsView(pane) {
     compute();
   });
 
-  // Fields keep their size on screen while the drawing scales with the pane.
+  // The fields are sized from the drawing's scale, which follows the stage's width.
+  let redraw = 0;
   new ResizeObserver(() => {
-    for (const card of [single, dual]) drawCard(card);
+    clearTimeout(redraw);
+    redraw = window.setTimeout(() => { for (const card of [single, dual]) drawCard(card); }, 50);
   }).observe(cards);
 
   let stored;

@@ -47,8 +47,8 @@ test('field texts: 2 decimals when written, 0 and a flag for what is not a numbe
   assert.deepEqual([fieldText(55, 'inches'), fieldText(50, 'feet'), fieldText(-0.001, 'inches'), fieldText(12, 'millimeters')],
     ['55', '4.17', '0', '304.8']);
   const read = (text, unit) => Object.values(readFieldInches(text, unit));
-  assert.deepEqual([read('4', 'feet'), read(' -2.5 ', 'inches'), read('', 'inches'), read('12abc', 'inches'), read('.5', 'feet')],
-    [[48, true], [-2.5, true], [0, true], [0, false], [6, true]]);
+  assert.deepEqual([read('4', 'feet'), read(' -2.5 ', 'inches'), read('', 'inches'), read('12abc', 'inches'), read('.5', 'feet'), read('9'.repeat(400), 'inches')],
+    [[48, true], [-2.5, true], [0, true], [0, false], [6, true], [0, false]]);
   assert.deepEqual([convertFieldText('12', 'inches', 'meters'), convertFieldText('x', 'inches', 'feet'), convertFieldText('7', 'feet', 'feet')],
     ['0.3048', 'x', '7']);
 });
