@@ -19,7 +19,6 @@ import { drawCard } from './drawing.js';
 
 /**
  * @typedef {object} Card
- * @property {DrawingGroup} group
  * @property {OffsetField[]} fields
  * @property {string} driverAttribute
  * @property {string} driver
@@ -163,7 +162,7 @@ export function createOffsetsView(pane) {
       attributes: { 'aria-label': title },
       children: [element('header', { className: 'dual-hole-card-header', children: [element('h3', { text: title }), tools] }), stage, warning],
     }));
-    return { group, fields, driverAttribute, driver: '', inputs, stage, svg, warning, wallToggle, groupToggle };
+    return { fields, driverAttribute, driver: '', inputs, stage, svg, warning, wallToggle, groupToggle };
   };
 
   const cards = element('div', { className: 'dual-hole-cards' });
