@@ -13,6 +13,10 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 #include "app/command_bridge.h"
 #include "app/main_window.h"
 #include "app/qt_file_dialogs.h"
@@ -40,6 +44,18 @@ bool has_display() {
          qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 #else
   return true;
+#endif
+}
+
+// Chromium refuses to start as root with its sandbox on, and root is what containers and
+// CI runners give. The view shows only the app's packaged pages, so it starts without it.
+void start_without_sandbox_as_root() {
+#if defined(Q_OS_UNIX)
+  if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return;
+  std::fprintf(stderr,
+               "Dovrin runs as root, where the web engine's sandbox cannot run; starting without it "
+               "(the window shows only the app's own packaged pages)\n");
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
 }
 
@@ -93,6 +109,7 @@ int main(int argc, char* argv[]) {
                  "on a machine without one, run it under Xvfb: xvfb-run -a scripts/run.sh\n");
     return 1;
   }
+  start_without_sandbox_as_root();
   app::register_app_scheme();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dovrin"));

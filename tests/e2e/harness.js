@@ -36,7 +36,7 @@ export function makeHome() {
 
 /**
  * @param {ReturnType<typeof makeHome>} home
- * @param {Record<string, string>} [extraEnv]
+ * @param {Record<string, string | undefined>} [extraEnv] undefined leaves that variable out
  */
 export function appEnvironment(home, extraEnv = {}) {
   return {
@@ -75,7 +75,7 @@ export async function waitUntil(check, { what, timeout = 10000, interval = 50 })
 
 /**
  * Starts the app and waits until the page has finished its start-up.
- * @param {{ home?: ReturnType<typeof makeHome>, env?: Record<string, string> }} [options]
+ * @param {{ home?: ReturnType<typeof makeHome>, env?: Record<string, string | undefined> }} [options]
  */
 export async function launchApp(options = {}) {
   const home = options.home ?? makeHome();

@@ -177,3 +177,15 @@ test('without a display the app says so in one line and exits non-zero', async (
   assert.match(stderr, /needs a graphical display.*Xvfb/);
   assert.equal(stderr.trim().split('\n').length, 1);
 });
+
+test('as root without the sandbox switch the app says why in one line and starts', { skip: process.getuid?.() !== 0 && 'needs root' }, async () => {
+  const rootApp = await launchApp({ env: { QTWEBENGINE_DISABLE_SANDBOX: undefined } });
+  try {
+    const ours = rootApp.stderr().split('\n').filter((line) => line.startsWith('Dovrin '));
+    assert.equal(ours.length, 1, rootApp.stderr());
+    assert.match(ours[0], /runs as root.*sandbox cannot run.*starting without it/);
+    assert.doesNotMatch(app.stderr(), /runs as root/, 'with the switch set the app has nothing to say');
+  } finally {
+    await rootApp.stop();
+  }
+});
