@@ -11,6 +11,7 @@ APT_PACKAGES=(
   xvfb xauth openbox xdotool x11-utils
   poppler-utils fonts-dejavu-core
   chromium
+  librsvg2-bin dpkg-dev lintian desktop-file-utils
 )
 
 # One query for all: a query per package costs about a second at every start.

@@ -115,6 +115,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("dovrin"));
   QApplication::setApplicationDisplayName(QString::fromUtf8(identity::kProductName));
   QApplication::setApplicationVersion(QString::fromUtf8(identity::kProductVersion));
+  // Lets the desktop match the window to the installed launcher and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("dovrin"));
 
   app::SingleInstance instance(QString::fromUtf8(identity::kApplicationId));
   if (instance.hand_over_to_running_instance()) return 0;

@@ -74,14 +74,14 @@ export async function waitUntil(check, { what, timeout = 10000, interval = 50 })
 }
 
 /**
- * Starts the app and waits until the page has finished its start-up.
- * @param {{ home?: ReturnType<typeof makeHome>, env?: Record<string, string | undefined> }} [options]
+ * Starts the app (or the executable `app`) and waits until the page has finished its start-up.
+ * @param {{ home?: ReturnType<typeof makeHome>, env?: Record<string, string | undefined>, app?: string }} [options]
  */
 export async function launchApp(options = {}) {
   const home = options.home ?? makeHome();
   if (!existsSync(home.dialogScript)) writeFileSync(home.dialogScript, '');
   const port = await freePort();
-  const child = spawn(appPath, [], {
+  const child = spawn(options.app ?? appPath, [], {
     env: appEnvironment(home, { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...options.env }),
     stdio: ['ignore', 'ignore', 'pipe'],
   });
