@@ -4,6 +4,8 @@
 #include <QWebEnginePage>
 
 #include "app/app_scheme_handler.h"
+#include "core/command_args.h"
+#include "core/json_file.h"
 
 namespace dovrin::app {
 
@@ -41,12 +43,16 @@ void CommandBridge::run_queued_calls() {
     queue_.pop_front();
     Json args = nullptr;
     if (!call.args_json.isEmpty()) {
-      args = Json::parse(call.args_json.toStdString(), nullptr, false);
-      if (args.is_discarded()) {
-        answer(call.call_id, CommandResult::error("invalid args for command `" + call.name.toStdString() +
-                                                  "`: the arguments are not valid JSON"));
+      JsonParseFailure failure;
+      std::optional<Json> parsed = parse_json(call.args_json.toStdString(), &failure);
+      if (!parsed) {
+        const std::string command = call.name.toStdString();
+        answer(call.call_id, CommandResult::error(failure.too_deep ? args_too_deep_message(command)
+                                                                   : "invalid args for command `" + command +
+                                                                         "`: the arguments are not valid JSON"));
         continue;
       }
+      args = std::move(*parsed);
     }
     QPointer<CommandBridge> self(this);
     const int call_id = call.call_id;

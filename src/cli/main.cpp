@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 
+#include "core/command_args.h"
 #include "core/commands.h"
 #include "core/data_folder.h"
+#include "core/json_file.h"
 #include "core/path_text.h"
 #include "net/qt_http_client.h"
 
@@ -36,9 +38,14 @@ int usage_error(const std::string& problem) {
 int run_one(const CommandRegistry& registry, const std::string& command, const std::string& args_text) {
   if (!registry.contains(command)) return usage_error("unknown command `" + command + "`");
   const bool no_arguments = args_text.find_first_not_of(" \t\r\n") == std::string::npos;
-  Json args = no_arguments ? Json(nullptr) : Json::parse(args_text, nullptr, false);
-  if (args.is_discarded()) return usage_error("the arguments are not valid JSON");
-  const CommandResult result = registry.invoke_and_wait(command, args);
+  dovrin::JsonParseFailure failure;
+  const std::optional<Json> args = no_arguments ? Json(nullptr) : dovrin::parse_json(args_text, &failure);
+  if (!args && !failure.too_deep) return usage_error("the arguments are not valid JSON");
+  if (!args) {
+    std::cerr << dovrin::args_too_deep_message(command) << "\n";
+    return 1;
+  }
+  const CommandResult result = registry.invoke_and_wait(command, *args);
   if (!result.is_ok()) {
     std::cerr << result.error_message() << "\n";
     return 1;
@@ -48,10 +55,14 @@ int run_one(const CommandRegistry& registry, const std::string& command, const s
 }
 
 Json batch_answer(const CommandRegistry& registry, const std::string& line) {
-  const Json request = Json::parse(line, nullptr, false);
-  if (request.is_discarded() || !request.is_object()) {
-    return Json{{"error", "malformed request line: expected a JSON object"}};
+  dovrin::JsonParseFailure failure;
+  const std::optional<Json> parsed = dovrin::parse_json(line, &failure);
+  if (!parsed && failure.too_deep) {
+    const std::string depth = std::to_string(dovrin::kMaxJsonDepth);
+    return Json{{"error", "malformed request line: nested deeper than " + depth + " levels"}};
   }
+  if (!parsed || !parsed->is_object()) return Json{{"error", "malformed request line: expected a JSON object"}};
+  const Json& request = *parsed;
   const auto command = request.find("command");
   if (command == request.end() || !command->is_string()) {
     return Json{{"error", "malformed request line: `command` must be a string"}};

@@ -1,5 +1,7 @@
 #include "core/command_args.h"
 
+#include "core/json_file.h"
+
 namespace dovrin {
 
 namespace {
@@ -11,6 +13,12 @@ std::string invalid_args_message(std::string_view argument, std::string_view com
 }
 
 }  // namespace
+
+std::string args_too_deep_message(std::string_view command) {
+  std::string message = "invalid args for command `";
+  message.append(command).append("`: the arguments are nested deeper than ");
+  return message.append(std::to_string(kMaxJsonDepth)).append(" levels");
+}
 
 InvalidArgs::InvalidArgs(std::string_view argument, std::string_view command, std::string_view reason)
     : std::runtime_error(invalid_args_message(argument, command, reason)) {}
@@ -38,7 +46,7 @@ std::vector<std::uint8_t> CommandArgs::bytes(std::string_view key) const {
   out.reserve(raw.size());
   for (const Json& item : raw) {
     if (!item.is_number_integer() || item.get<std::int64_t>() < 0 || item.get<std::int64_t>() > 255) {
-      throw InvalidArgs(key, command_, "expected byte values from 0 to 255, found " + item.dump());
+      throw InvalidArgs(key, command_, "expected byte values from 0 to 255, found " + json_read::value_text(item));
     }
     out.push_back(static_cast<std::uint8_t>(item.get<std::int64_t>()));
   }

@@ -19,6 +19,9 @@ class InvalidArgs : public std::runtime_error {
   InvalidArgs(std::string_view argument, std::string_view command, std::string_view reason);
 };
 
+// What a call whose arguments nest deeper than the JSON reader allows is answered.
+std::string args_too_deep_message(std::string_view command);
+
 // The camelCase argument object of one call, decoded on demand.
 class CommandArgs {
  public:

@@ -15,7 +15,7 @@ class TooDeep : public std::runtime_error {
 
 }  // namespace
 
-std::optional<Json> parse_json(std::string_view text, std::string* error) {
+std::optional<Json> parse_json(std::string_view text, JsonParseFailure* failure) {
   const Json::parser_callback_t limit_depth = [](int depth, Json::parse_event_t event, Json&) {
     if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
         depth >= kMaxJsonDepth) {
@@ -25,10 +25,19 @@ std::optional<Json> parse_json(std::string_view text, std::string* error) {
   };
   try {
     return Json::parse(text, limit_depth);
-  } catch (const std::exception& failure) {
-    if (error) *error = failure.what();
-    return std::nullopt;
+  } catch (const TooDeep& too_deep) {
+    if (failure) *failure = {too_deep.what(), true};
+  } catch (const std::exception& malformed) {
+    if (failure) *failure = {malformed.what(), false};
   }
+  return std::nullopt;
+}
+
+std::optional<Json> parse_json(std::string_view text, std::string* error) {
+  JsonParseFailure failure;
+  std::optional<Json> value = parse_json(text, &failure);
+  if (!value && error) *error = std::move(failure.message);
+  return value;
 }
 
 std::optional<std::string> pretty_json(const Json& value, std::string* error) {

@@ -16,7 +16,16 @@ namespace dovrin {
 // this count as malformed instead of exhausting the stack later.
 inline constexpr int kMaxJsonDepth = 512;
 
-// nullopt, with the parser's message in `error`, when `text` is not one JSON value.
+// Why `text` could not be read as one JSON value.
+struct JsonParseFailure {
+  std::string message;  // the parser's
+  bool too_deep = false;
+};
+
+// nullopt, with the reason in `failure`, when `text` is not one JSON value nested at most
+// kMaxJsonDepth levels.
+std::optional<Json> parse_json(std::string_view text, JsonParseFailure* failure);
+// The same, with only the message.
 std::optional<Json> parse_json(std::string_view text, std::string* error = nullptr);
 
 // nullopt, with the writer's message in `error`, when the value cannot be written

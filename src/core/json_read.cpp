@@ -16,6 +16,16 @@ std::string type_name(const Json& value) {
   }
 }
 
+std::string value_text(const Json& value) {
+  constexpr std::size_t kMaxShown = 80;
+  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() <= kMaxShown) return text;
+  std::size_t cut = kMaxShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  text.resize(cut);
+  return text + "\u2026";
+}
+
 void fail_missing(std::string_view key) {
   throw ReadError("missing field `" + std::string(key) + "`");
 }
@@ -55,7 +65,7 @@ std::string as_choice(const Json& value, std::string_view key, std::initializer_
     expected += Json(choice).dump();
   }
   throw ReadError("invalid value for `" + std::string(key) + "`: expected one of " + expected + ", found " +
-                  value.dump(-1, ' ', false, Json::error_handler_t::replace));
+                  value_text(value));
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ namespace json_read {
 // The JSON type name used in reading errors ("number", "string", "null", ...).
 std::string type_name(const Json& value);
 
+// A value as JSON text for an error message, cut to its first characters ("…" marks the
+// cut) so that a huge value never makes a huge message.
+std::string value_text(const Json& value);
+
 [[noreturn]] void fail_missing(std::string_view key);
 [[noreturn]] void fail_type(std::string_view key, std::string_view expected, const Json& found);
 

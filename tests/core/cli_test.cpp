@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cli_runner.h"
 #include "core/json.h"
+#include "data_test_support.h"
 
 namespace dovrin {
 namespace {
@@ -44,6 +47,47 @@ TEST(Cli, BatchAnswersOneLinePerRequestAndSurvivesMalformedLines) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], Json({{"error", "`cmd_exit_app` needs the Dovrin desktop app."}}));
   for (const Json& line : lines) EXPECT_TRUE(line.contains("error")) << line.dump();
+}
+
+// Nested arrays `levels` deep: the shape that used to exhaust the stack.
+std::string nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+TEST(Cli, HostileArgumentsAnswerAnErrorAndChangeNothing) {
+  testing::TempDir folder;
+  struct Case {
+    const char* title;
+    std::vector<std::string> arguments;
+    std::string input;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"deep member followed by another", {"cmd_load_app_ui_state", "-"}, "{\"x\":" + nested(48000) + ",\"y\":1}",
+       "invalid args for command `cmd_load_app_ui_state`: the arguments are nested deeper than 512 levels\n"},
+      {"a save one level too deep to load back", {"cmd_save_app_ui_state", "-"}, "{\"data\":" + nested(512) + "}",
+       "invalid args for command `cmd_save_app_ui_state`: the arguments are nested deeper than 512 levels\n"},
+      {"a huge bad hole quoted in part", {"calculate_box", "-"},
+       "{\"params\":{\"holes_rect\":[" + nested(400) + "]}}", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::vector<std::string> arguments{"--data-dir", folder.path().string()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto run = run_cli(arguments, c.input);
+    EXPECT_EQ(run.exit_code, 1);
+    if (c.error) {
+      EXPECT_EQ(run.err, c.error);
+    }
+    EXPECT_LT(run.err.size(), 400u) << run.err;
+    EXPECT_TRUE(testing::file_names(folder.path()).empty());
+  }
+}
+
+TEST(Cli, BatchGoesOnAfterADeepLine) {
+  const auto run = run_cli({"batch"}, "{\"command\":\"nope\",\"args\":" + nested(100000) + "}\n{\"command\":\"nope\"}\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out,
+            "{\"error\":\"malformed request line: nested deeper than 512 levels\"}\n"
+            "{\"error\":\"Unknown command `nope`.\"}\n");
 }
 
 }  // namespace

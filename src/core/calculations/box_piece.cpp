@@ -39,7 +39,7 @@ std::vector<std::array<double, 2>> read_rect_holes(const Json& record) {
   for (const Json& hole : required_array(record, kKey)) {
     if (!hole.is_array() || hole.size() != 2 || !hole[0].is_number() || !hole[1].is_number()) {
       throw ReadError("invalid entry in `holes_rect`: expected a list of two numbers, found " +
-                      hole.dump(-1, ' ', false, Json::error_handler_t::replace));
+                      json_read::value_text(hole));
     }
     holes.push_back({hole[0].get<double>(), hole[1].get<double>()});
   }
