@@ -38,6 +38,15 @@ test('commands answer results, nulls and exact argument errors', async () => {
   assert.equal(app.dialogLog().length, 0, 'a rejected call opens no dialog');
   const unknown = await app.invoke('cmd_does_not_exist');
   assert.equal(unknown.ok, false);
+  // Arguments nested deeper than the stores can hold are refused, and the bridge goes on.
+  const refused = await app.page.evaluate(async () => {
+    const host = await import('./framework/host/host.js');
+    let data = [];
+    for (let level = 1; level < 600; level += 1) data = [data];
+    return host.invoke('cmd_save_app_ui_state', { data }).then(() => 'saved', (error) => String(error));
+  });
+  assert.equal(refused, 'invalid args for command `cmd_save_app_ui_state`: the arguments are nested deeper than 512 levels');
+  assert.deepEqual(await app.invoke('cmd_load_app_ui_state'), { ok: true, value: {} });
 });
 
 test('stores and engines answer through the bridge with key order intact', async () => {
