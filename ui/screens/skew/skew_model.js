@@ -1,6 +1,7 @@
 // The Skew tab's arithmetic: the opening a pipe needs where it crosses a wall at an angle,
 // the texts it is shown with, and the stored record. No DOM here.
 import { SYSTEM_LENGTH_UNITS, inchesPerUnit, isLengthUnit } from '../../framework/measure/units.js';
+import { roundToStep } from '../../framework/measure/rounding.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
@@ -97,18 +98,7 @@ export function computeSkew({ widthIn, thicknessIn, clearanceIn, roundingIn, ang
   const calculatedIn = widthIn / Math.max(MIN_COSINE, Math.cos(radians)) + Math.tan(radians) * thicknessIn;
   const requiredIn = calculatedIn + 2 * clearanceIn;
   const step = Math.max(MIN_ROUNDING_IN, roundingIn);
-  return { entryAngle, wallDirection, skew, calculatedIn, requiredIn, minimumIn: roundUp(requiredIn, step) };
-}
-
-/**
- * The next multiple of `step` at or above `value`; binary noise (1.1 / 0.1 =
- * 11.000000000000002) does not push an exact multiple up a whole step.
- * @param {number} value @param {number} step
- */
-function roundUp(value, step) {
-  const steps = value / step;
-  const nearest = Math.round(steps);
-  return (Math.abs(steps - nearest) < 1e-9 ? nearest : Math.ceil(steps)) * step;
+  return { entryAngle, wallDirection, skew, calculatedIn, requiredIn, minimumIn: roundToStep(requiredIn, step, 'up') };
 }
 
 /**
