@@ -1,6 +1,9 @@
 #include "core/json_file.h"
 
-#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/atomic_file.h"
 
@@ -8,28 +11,100 @@ namespace dovrin {
 
 namespace {
 
-class TooDeep : public std::runtime_error {
+// Builds the document from the parser's events. Members are gathered per object with an
+// index of their keys and the object is made once it closes: inserting into an ordered
+// object one member at a time searches every key before it (quadratic in the member count)
+// and copies whole subtrees whenever its storage grows.
+class DocumentBuilder {
  public:
-  TooDeep() : std::runtime_error("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels") {}
+  bool null() { return add(Json(nullptr)); }
+  bool boolean(bool value) { return add(Json(value)); }
+  bool number_integer(Json::number_integer_t value) { return add(Json(value)); }
+  bool number_unsigned(Json::number_unsigned_t value) { return add(Json(value)); }
+  bool number_float(Json::number_float_t value, const std::string&) { return add(Json(value)); }
+  bool string(Json::string_t& value) { return add(Json(std::move(value))); }
+  bool binary(Json::binary_t& value) { return add(Json::binary(std::move(value))); }
+
+  bool start_object(std::size_t) { return open(true); }
+  bool key(Json::string_t& key) {
+    open_.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(false); }
+  bool end_array() { return close(); }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    failure_ = {error.what(), false};
+    return false;
+  }
+
+  bool failed() const { return failure_.has_value(); }
+  const JsonParseFailure& failure() const { return *failure_; }
+  Json take_document() { return std::move(document_); }
+
+ private:
+  struct OpenContainer {
+    bool is_object = false;
+    std::vector<std::pair<std::string, Json>> members;  // objects
+    std::unordered_map<std::string, std::size_t> member_index;
+    std::vector<Json> items;  // arrays
+    std::string key;          // the member whose value comes next
+  };
+
+  bool open(bool is_object) {
+    if (open_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+      failure_ = {"JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", true};
+      return false;
+    }
+    open_.push_back({});
+    open_.back().is_object = is_object;
+    return true;
+  }
+
+  bool close() {
+    OpenContainer done = std::move(open_.back());
+    open_.pop_back();
+    if (!done.is_object) return add(Json(std::move(done.items)));
+    Json object = Json::object();
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(done.members.size());
+    for (auto& [key, value] : done.members) members.emplace_back(std::move(key), std::move(value));
+    return add(std::move(object));
+  }
+
+  bool add(Json value) {
+    if (open_.empty()) {
+      document_ = std::move(value);
+      return true;
+    }
+    OpenContainer& parent = open_.back();
+    if (!parent.is_object) {
+      parent.items.push_back(std::move(value));
+      return true;
+    }
+    // A repeated key keeps its first place and takes the last value.
+    const auto [found, is_new] = parent.member_index.try_emplace(parent.key, parent.members.size());
+    if (is_new) {
+      parent.members.emplace_back(std::move(parent.key), std::move(value));
+    } else {
+      parent.members[found->second].second = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<OpenContainer> open_;
+  Json document_;
+  std::optional<JsonParseFailure> failure_;
 };
 
 }  // namespace
 
 std::optional<Json> parse_json(std::string_view text, JsonParseFailure* failure) {
-  const Json::parser_callback_t limit_depth = [](int depth, Json::parse_event_t event, Json&) {
-    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-        depth >= kMaxJsonDepth) {
-      throw TooDeep();
-    }
-    return true;
-  };
-  try {
-    return Json::parse(text, limit_depth);
-  } catch (const TooDeep& too_deep) {
-    if (failure) *failure = {too_deep.what(), true};
-  } catch (const std::exception& malformed) {
-    if (failure) *failure = {malformed.what(), false};
-  }
+  DocumentBuilder builder;
+  const bool parsed = Json::sax_parse(text, &builder);
+  if (parsed && !builder.failed()) return builder.take_document();
+  if (failure) *failure = builder.failed() ? builder.failure() : JsonParseFailure{"malformed JSON", false};
   return std::nullopt;
 }
 
