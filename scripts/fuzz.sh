@@ -18,7 +18,8 @@ for fuzzer in build-fuzz/fuzz/*_fuzzer; do
   findings=$(mktemp -d)
   mkdir -p "$corpus"
   echo "== $name ($seconds s)"
-  "$fuzzer" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 "$findings" "$corpus"
+  # Inputs up to 128 KiB, so that deep nesting and wide records are within reach.
+  "$fuzzer" -max_total_time="$seconds" -max_len=131072 -timeout=5 -print_final_stats=1 "$findings" "$corpus"
   "$fuzzer" -merge=1 -use_counters=0 "$corpus" "$findings" >/dev/null 2>&1
   rm -rf "$findings"
 done
