@@ -26,9 +26,18 @@ const setUnitSystem = (/** @type {string} */ unitSystem) => app.page.evaluate(
   unitSystem,
 );
 
-test('offsets: typing one edge moves the opening and the other fields; the caret stays', async () => {
+// Each tab builds its view the first time it is shown.
+const openOffsets = async () => {
   await click(app.page, '[data-tab="dual-hole"]');
   await app.page.waitForFunction(() => document.querySelector('#dual-hole-separation-drawing circle') !== null);
+};
+const openSkew = async () => {
+  await click(app.page, '[data-tab="pipe-skew"]');
+  await app.page.waitForFunction(() => document.getElementById('pipe-skew-drawing-layer')?.childElementCount > 0);
+};
+
+test('offsets: typing one edge moves the opening and the other fields; the caret stays', async () => {
+  await openOffsets();
   // The first-run wall is 4 ft with a 24 in opening: a right edge of 20 in leaves 4 in on the left.
   await typeInto(app.page, '#dual-hole-right-velmar-offset', '20');
   assert.deepEqual(await caretAndFocus('dual-hole-right-velmar-offset'), ['20', 2, true]);
@@ -36,8 +45,7 @@ test('offsets: typing one edge moves the opening and the other fields; the caret
 });
 
 test('skew: typing the angle recomputes the sizes; the caret stays', async () => {
-  await click(app.page, '[data-tab="pipe-skew"]');
-  await app.page.waitForFunction(() => document.getElementById('pipe-skew-drawing-layer')?.childElementCount > 0);
+  await openSkew();
   await typeInto(app.page, '#pipe-skew-angle', '30');
   assert.deepEqual(await caretAndFocus('pipe-skew-angle'), ['30', 2, true]);
   const expected = computeSkew({ widthIn: 24, thicknessIn: 6, clearanceIn: 2, roundingIn: 12, angle: 30 });
@@ -56,5 +64,7 @@ test('metric switching reaches both tabs, and their state survives a restart', a
   assert.deepEqual(await values(typed), ['20', '30']);
   await app.stop();
   app = await launchApp({ home });
+  await openOffsets();
+  await openSkew();
   assert.deepEqual(await values(typed), ['20', '30']);
 });

@@ -2,7 +2,9 @@
 // its pane, its first-run records, its start-up work) and registers the description when
 // ui/screens/index.js imports it; the shell builds the panes and tabs from these records.
 import { registerFirstRunOwner } from '../state/first_run.js';
+import { TAB_CHANGED_EVENT } from './tabs_model.js';
 import { element } from '../widgets/dom.js';
+import { drawIcons } from '../widgets/icons.js';
 
 /**
  * A tab button: `order` places it in the strip among every screen's tabs.
@@ -18,6 +20,8 @@ import { element } from '../widgets/dom.js';
  * @property {(restore: import('../state/first_run.js').RestoreContext) => void} [restoreRecords] its part of "Restore First Run Defaults"
  * @property {(restore: import('../state/first_run.js').RestoreContext) => void} [restoreLibraries] the same, after every owner's records
  * @property {(pane: HTMLElement) => void} [build] fills the pane (start-up, before the tabs are wired)
+ * @property {(pane: HTMLElement) => void | Promise<void>} [buildWhenShown] fills the pane the first time it is
+ *   shown, stored state included, so that a tab nobody opens costs nothing at start-up
  * @property {() => void | Promise<void>} [start] after the tabs and window controls
  * @property {() => Promise<void>} [loadSavedState] restores saved state (end of start-up, all screens in parallel)
  */
@@ -53,6 +57,24 @@ function paneFrame(screen) {
 }
 
 /**
+ * Builds the pane with `buildWhenShown` on the first switch to one of its tabs.
+ * @param {ScreenDescriptor} screen
+ * @param {HTMLElement} pane
+ */
+function buildOnFirstShow(screen, pane) {
+  const build = /** @type {NonNullable<ScreenDescriptor['buildWhenShown']>} */ (screen.buildWhenShown);
+  const onTabChanged = (/** @type {Event} */ event) => {
+    if (/** @type {CustomEvent<{ panelId: string }>} */ (event).detail.panelId !== screen.id) return;
+    window.removeEventListener(TAB_CHANGED_EVENT, onTabChanged);
+    Promise.resolve()
+      .then(() => build(pane))
+      .then(() => drawIcons(pane))
+      .catch((error) => console.error(`Failed to build ${screen.id}:`, error));
+  };
+  window.addEventListener(TAB_CHANGED_EVENT, onTabChanged);
+}
+
+/**
  * Adds every screen's pane before the Settings page and lets the screen fill it.
  * @param {HTMLElement} content the tab content area
  * @param {Element | null} before the element the panes go in front of
@@ -66,6 +88,7 @@ export function buildScreens(content, before) {
     } catch (error) {
       console.error(`Failed to build ${screen.id}:`, error);
     }
+    if (screen.buildWhenShown) buildOnFirstShow(screen, pane);
   }
 }
 

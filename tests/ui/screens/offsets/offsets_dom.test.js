@@ -131,6 +131,7 @@ test('units: a card and a wall change unit without moving anything; metric and b
   await click(page, '[data-dual-hole-drawing-units="offset"] [data-dual-hole-drawing-unit="centimeters"]');
   await typeInto(page, '#dual-hole-actual-center', '100');
   await reloadUi(page);
+  await page.waitForFunction(() => document.querySelector('#dual-hole-separation-drawing circle') !== null);
   assert.deepEqual(await texts(page, ['dual-hole-offset-wall', 'dual-hole-actual-center', 'dual-hole-left-velmar-offset', 'dual-hole-wall-required', 'dual-hole-left-offset']), {
     'offset-wall': '2.4384 meters', 'actual-center': '100 centimeters', 'left-velmar-offset': '46.66 centimeters', 'wall-required': '3.6576 meters', 'left-offset': '762 millimeters',
   });
@@ -148,6 +149,8 @@ test('a stored state that cannot be read is replaced by the defaults', async () 
   const opened = await browser.open('/index.html', { storage: { 'dovrin.dualHoleState.v1': 'placeholder' } });
   await opened.page.evaluate(() => localStorage.setItem('dovrin.dualHoleState.v1', '{broken'));
   await reloadUi(opened.page);
+  await click(opened.page, '[data-tab="dual-hole"]');
+  await opened.page.waitForFunction(() => document.querySelector('#dual-hole-separation-drawing circle') !== null);
   assert.deepEqual(await texts(opened.page, ['dual-hole-offset-wall', 'dual-hole-wall-required']), { 'offset-wall': '8 feet', 'wall-required': '12 feet' });
   assert.equal(JSON.parse(await opened.page.evaluate(() => localStorage.getItem('dovrin.dualHoleState.v1'))).offsetDriver, 'push');
   await opened.close();
