@@ -10,6 +10,10 @@ failed=0
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"; [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
 
+show_failures() {  # prints each failing test with its TAP diagnostics, and the totals
+  awk '/^ *not ok/ {show=1} show {print} /^ *\.\.\.$/ {show=0} /^# (pass|fail)/ {print}'
+}
+
 count_node() {  # adds a node --test TAP summary to the totals
   local log=$1 p f
   p=$(grep -E '^# pass [0-9]+' "$log" | tail -1 | awk '{print $3}')
@@ -27,7 +31,7 @@ if [[ -z "$total" ]]; then failed=$((failed + 1)); else
 echo "== UI logic (node --test)"
 ui_tests=$(find tests/ui -name '*.test.js' 2>/dev/null | sort)
 if [[ -n "$ui_tests" ]]; then
-  node --test --test-reporter=tap $ui_tests | tee "$logs/ui.log" | grep -E '^(not ok|# (pass|fail))' || true
+  node --test --test-reporter=tap $ui_tests | tee "$logs/ui.log" | show_failures
   count_node "$logs/ui.log"
 fi
 
@@ -41,8 +45,7 @@ Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
 DISPLAY=":$display" DOVRIN_APP="$PWD/build/src/app/dovrin" \
-  node --test --test-concurrency=1 --test-reporter=tap tests/e2e/ | tee "$logs/e2e.log" \
-  | grep -E '^(not ok|# (pass|fail))|^\s+(error|message):' || true
+  node --test --test-concurrency=1 --test-reporter=tap tests/e2e/ | tee "$logs/e2e.log" | show_failures
 count_node "$logs/e2e.log"
 grep -qE '^# pass' "$logs/e2e.log" || failed=$((failed + 1))
 

@@ -31,8 +31,10 @@ const state = {
   dockedPinState: true,
   expanded: false,
   restoring: false,
-  /** A button's action is moving the window; resizes it causes are judged when it ends. */
-  acting: false,
+  /** What is moving the window now; resizes it causes are judged when it ends. */
+  acting: /** @type {'button' | 'reread' | null} */ (null),
+  /** A click arrived during a re-read and runs when it ends. */
+  buttonWaiting: false,
   /** @type {ReturnType<typeof setTimeout> | undefined} */
   resizeTimer: undefined,
   /** @type {ReturnType<typeof setTimeout> | undefined} */
@@ -197,22 +199,44 @@ function schedulePlacementSave() {
   }, SAVE_DELAY_MS);
 }
 
+/** @type {Promise<void>} */
+let currentAction = Promise.resolve();
+
 /**
- * Runs one button's action; a failure is logged and the action stops.
+ * Runs one action on the window; a failure is logged and the action stops.
+ * @param {() => Promise<void>} action
+ * @param {'button' | 'reread'} kind
+ */
+function runWindowAction(action, kind) {
+  state.acting = kind;
+  // Marks the page while the window manager works.
+  document.body.classList.add('window-acting');
+  currentAction = action()
+    .catch((error) => console.error('Window action failed:', error))
+    .finally(() => {
+      state.acting = null;
+      document.body.classList.remove('window-acting');
+    });
+  return currentAction;
+}
+
+/**
+ * A title-bar button's handler. Clicks during another button's action are ignored (a
+ * double click must not undo itself); a click during a re-read after a resize waits for it.
  * @param {() => Promise<void>} action
  */
 function windowAction(action) {
   return () => {
-    if (!hasHost() || state.acting) return;
-    state.acting = true;
-    // Marks the page while the window manager works; clicks meanwhile are ignored.
-    document.body.classList.add('window-acting');
-    action()
-      .catch((error) => console.error('Window action failed:', error))
-      .finally(() => {
-        state.acting = false;
-        document.body.classList.remove('window-acting');
+    if (!hasHost() || state.acting === 'button' || state.buttonWaiting) return;
+    if (state.acting === 'reread') {
+      state.buttonWaiting = true;
+      currentAction.then(() => {
+        state.buttonWaiting = false;
+        runWindowAction(action, 'button');
       });
+      return;
+    }
+    runWindowAction(action, 'button');
   };
 }
 
@@ -223,14 +247,14 @@ function windowAction(action) {
 function onResize() {
   clearTimeout(state.resizeTimer);
   state.resizeTimer = setTimeout(() => {
-    if (state.acting) {
+    if (state.acting || state.buttonWaiting) {
       onResize();
       return;
     }
-    windowAction(async () => {
+    runWindowAction(async () => {
       await reevaluate();
       schedulePlacementSave();
-    })();
+    }, 'reread');
   }, RESIZE_SETTLE_MS);
 }
 
