@@ -57,6 +57,14 @@ export function setWeightUnitSystem(select, settings) {
 }
 
 /**
+ * Redraws the weight-unit toggle after the select's value was set from outside (a restored form).
+ * @param {HTMLSelectElement} select
+ */
+export function refreshUnitWeightToggle(select) {
+  toggles.get(select)?.();
+}
+
+/**
  * Turns a unit-weight input and its weight-unit select into the calculator field.
  * @param {HTMLInputElement} input
  * @param {HTMLSelectElement} select

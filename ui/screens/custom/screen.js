@@ -41,4 +41,9 @@ registerScreen({
       pane.setAttribute('data-shared-custom-tab', TABS.some((tab) => tab.key === tabId) ? tabId : '');
     });
   },
+  // The workspace, its stored form included, loads the first time one of its tabs is shown.
+  buildWhenShown: async (pane) => {
+    const { buildCustomWorkspace } = await import('./view.js');
+    await buildCustomWorkspace(pane).loadSavedState();
+  },
 });

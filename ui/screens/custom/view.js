@@ -1,0 +1,691 @@
+// The custom workspace shared by the Customs, Tops and Weir Walls tabs: preferences,
+// structure sizes, schedules, results and the breakdown. Every input recalculates 300 ms
+// after the last keystroke; display choices redraw without a new calculation.
+import { element, button } from '../../framework/widgets/dom.js';
+import { iconElement } from '../../framework/widgets/icons.js';
+import { messageDialog } from '../../framework/widgets/dialog.js';
+import { enhanceMeasurementField, measurementInches, refreshMeasurementField, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
+import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
+import { formatMeasurement } from '../../framework/measure/formatting.js';
+import { formatTrimmed, readLeadingNumber } from '../../framework/measure/rounding.js';
+import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit, mapUnitToSystem, normaliseWeightUnit } from '../../framework/measure/units.js';
+import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
+import { createFormStateController, readSharedTabSnapshots } from '../../framework/state/form_state.js';
+import { writeStoredJson } from '../../framework/state/local_store.js';
+import { hasHost, invoke } from '../../framework/host/host.js';
+import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
+import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
+import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
+import { jointDisplayName, sortedByName } from '../../components/joint_library/joint_model.js';
+import { renderCustomBreakdown } from './breakdown/breakdown_view.js';
+import { CUSTOM_FORM_STATE } from './form_state.js';
+import { buildCustomRequest, formJointGaps } from './request.js';
+import { EMPTY_RESULT, resultTexts } from './results_model.js';
+import { createSchedules, SCHEDULE_TABLES, WALL_TABLES } from './schedules.js';
+import { SHOWN_PARTS, isShown, normaliseTab, tabLabels } from './tab_layout.js';
+import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from './joint_inputs.js';
+
+/** @typedef {import('./tab_layout.js').CustomTab} CustomTab */
+/** @typedef {import('./request.js').CustomForm} CustomForm */
+/** @typedef {import('./request.js').DimensionKey} DimensionKey */
+/** @typedef {import('./results_model.js').CustomResult} CustomResult */
+/** @typedef {import('./breakdown/breakdown_types.js').BreakdownExpansion} BreakdownExpansion */
+/** @typedef {import('./breakdown/breakdown_types.js').CustomStructureResult} CustomStructureResult */
+/** @typedef {import('./breakdown/breakdown_types.js').CustomStructureRequest} CustomStructureRequest */
+/** @typedef {import('../../framework/state/form_state_model.js').FormStateSnapshot} FormStateSnapshot */
+
+export const CALCULATION_DELAY_MS = 300;
+export const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
+/** Fired on the pane after each results draw; `detail.startedAt` is when that calculation began. */
+export const RESULTS_DRAWN_EVENT = 'custom-results-drawn';
+
+/** Dimension fields: key, input id, unit select id, label, default value and unit. */
+const DIMENSIONS = /** @type {const} */ ([
+  ['insideLength', 'inside-length', 'length-unit', 'Inside Length (Side 1)', '5', 'feet'],
+  ['insideWidth', 'inside-width', 'width-unit', 'Inside Width (Side 2)', '8', 'feet'],
+  ['wallThickness', 'wall-thickness', 'wall-thickness-unit', 'Wall Thickness', '6', 'inches'],
+  ['baseHeight', 'base-height', 'base-height-unit', 'Base Wall Height', '6', 'feet'],
+  ['bottomThickness', 'bottom-thickness', 'bottom-thickness-unit', 'Base Slab Thickness', '6', 'inches'],
+  ['baseExtension', 'base-extension', 'base-extension-unit', 'Base Extension', '6', 'inches'],
+  ['topThickness', 'top-thickness', 'top-thickness-unit', 'Top Slab Thickness', '6', 'inches'],
+  ['topExtension', 'top-extension', 'top-extension-unit', 'Top Extension', '0', 'inches'],
+  ['monoTopHeight', 'mono-top-height', 'mono-top-height-unit', 'Mono Top Wall Height', '0', 'feet'],
+  ['capacityDeduction', 'capacity-deduction', 'capacity-deduction-unit', 'Structure Gallons Deduction', '1', 'feet'],
+]);
+
+/** Plain selects of the preferences: id, label, options, default. */
+const PREFERENCE_SELECTS = /** @type {const} */ ([
+  ['joint-height-basis', 'Height Represents', [['outside', 'Outside Height'], ['inside', 'Inside Height']], 'outside'],
+  ['tops-hole-rounding', 'Hole Offset Rounding', [['0', '0.00 in'], ['0.1', '0.1 in'], ['0.25', '0.25 in'], ['0.5', '0.5 in'], ['1', '1 in'], ['custom', 'Custom']], '1'],
+  ['tops-vt3000-zero-side', 'VT3000 Zero Side', [['12', '12:00 (Top)'], ['3', '3:00 (Right)'], ['6', '6:00 (Bottom)'], ['9', '9:00 (Left)']], '9'],
+  ['tops-hole-entry-mode', 'Hole Entry Mode', [['vt3000', 'VT3000'], ['velmar', 'Velmar Input']], 'vt3000'],
+]);
+
+const JOINT_MODES = /** @type {const} */ ([['none', 'None'], ['add', 'Add'], ['subtract', 'Subtract']]);
+
+/** @param {string} id */
+const field = (id) => /** @type {HTMLInputElement} */ (document.getElementById(id));
+
+/**
+ * @param {string} id
+ * @param {readonly (readonly [string, string])[]} options
+ * @param {string} value
+ * @param {Record<string, string>} [attributes]
+ */
+function selectElement(id, options, value, attributes = {}) {
+  const select = element('select', { attributes: { id, ...attributes } });
+  select.append(...options.map(([optionValue, text]) => new Option(text, optionValue)));
+  select.value = value;
+  return select;
+}
+
+/**
+ * A labelled control group, shown or hidden per tab by its part name.
+ * @param {string} part
+ * @param {HTMLElement} label
+ * @param {(Node | string)[]} controls
+ */
+function group(part, label, controls) {
+  return element('div', { className: 'custom-field', attributes: { 'data-custom-part': part }, children: [label, element('div', { className: 'custom-control', children: controls })] });
+}
+
+/**
+ * @param {string} id the control's id
+ * @param {string} text
+ */
+const labelFor = (id, text) => element('label', { className: 'custom-label', text, attributes: { for: id, id: `${id}-label` } });
+
+/**
+ * @param {string} id
+ * @param {string} text
+ */
+function checkbox(id, text, checked = true) {
+  const input = element('input', { attributes: { id, type: 'checkbox' } });
+  input.checked = checked;
+  return element('label', { className: 'custom-check', attributes: { 'data-custom-part': id }, children: [input, element('span', { text, attributes: { id: `${id}-label` } })] });
+}
+
+/**
+ * @param {string} title
+ * @param {(Node | string)[]} children
+ * @param {string} [part]
+ */
+function card(title, children, part) {
+  return element('section', {
+    className: 'custom-card',
+    attributes: part ? { 'data-custom-part': part } : {},
+    children: [element('h3', { className: 'custom-card-title', text: title }), ...children],
+  });
+}
+
+/**
+ * Fills the pane and answers the hook that restores the saved state.
+ * @param {HTMLElement} pane
+ */
+export function buildCustomWorkspace(pane) {
+  pane.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./custom.css', import.meta.url).href } }));
+  const system = () => getSettings().unitSystem;
+
+  // Preferences.
+  const unitWeight = element('input', { attributes: { id: 'unit-weight', type: 'number', value: '4000' } });
+  const weightUnit = element('select', { attributes: { id: 'weight-unit', 'aria-label': 'Weight unit' } });
+  const price = element('input', { attributes: { id: 'price-per-cy', type: 'number', min: '0', value: '800' } });
+  const holeRoundingCustom = element('input', { attributes: { id: 'tops-hole-rounding-custom', type: 'number', min: '0', 'aria-label': 'Custom hole offset rounding' } });
+  const defaultJoint = element('select', { attributes: { id: 'default-joint-design' } });
+  const hiddenJoints = element('div', { className: 'custom-hidden-joints', children: [
+    element('select', { attributes: { id: 'top-joint-design', 'aria-label': 'Top joint design' } }),
+    element('select', { attributes: { id: 'bottom-joint-design', 'aria-label': 'Bottom joint design' } }),
+    selectElement('top-joint-mode', JOINT_MODES, 'none', { 'aria-label': 'Top joint mode' }),
+    selectElement('bottom-joint-mode', JOINT_MODES, 'none', { 'aria-label': 'Bottom joint mode' }),
+  ] });
+  hiddenJoints.hidden = true;
+
+  /** @type {Record<DimensionKey, { input: HTMLInputElement, select: HTMLSelectElement, group: HTMLElement }>} */
+  const dims = /** @type {any} */ ({});
+  for (const [key, id, unitId, label, value, unit] of DIMENSIONS) {
+    const input = element('input', { attributes: { id, type: 'number', value } });
+    const select = element('select', { attributes: { id: unitId, 'aria-label': `${label} unit` } });
+    select.append(...SYSTEM_LENGTH_UNITS[system()].map((option) => new Option(LENGTH_UNITS[option].label, option)));
+    select.value = mapUnitToSystem(unit, system());
+    dims[key] = { input, select, group: group(id, labelFor(id, label), [input, select]) };
+  }
+  const otText = element('span', { className: 'custom-ot', attributes: { id: 'top-thickness-ot' } });
+  const otNote = element('span', { className: 'custom-ot-note', text: 'OT = outside thickness' });
+  dims.topThickness.group.append(element('div', { className: 'custom-ot-line', children: [otText, otNote] }));
+
+  const preferenceSelects = PREFERENCE_SELECTS.map(([id, label, options, value]) => group(id, labelFor(id, label), [selectElement(id, options, value)]));
+  preferenceSelects[1].querySelector('.custom-control')?.append(holeRoundingCustom);
+  const preferences = card('Preferences', [
+    element('div', { className: 'custom-grid', children: [
+      group('unit-weight', labelFor('unit-weight', 'Weight per CY'), [unitWeight, weightUnit]),
+      group('price-per-cy', labelFor('price-per-cy', 'Price per CY'), [element('span', { className: 'custom-prefix', text: '$' }), price]),
+      group('default-joint-design', labelFor('default-joint-design', 'Default Joint'), [defaultJoint]),
+      ...preferenceSelects,
+      dims.capacityDeduction.group,
+    ] }),
+    element('div', { className: 'custom-checks', children: [
+      checkbox('subtract-top-opening-price', 'Deduct Top Opening CY From Price'),
+      checkbox('subtract-wall-opening-price', 'Deduct Wall Opening CY From Price'),
+    ] }),
+    hiddenJoints,
+  ]);
+
+  // Structure.
+  const shapeInput = element('input', { attributes: { id: 'tops-top-shape', type: 'hidden', value: 'rectangular' } });
+  const shapeButtons = element('span', { className: 'segmented-toggle custom-shape-toggle', attributes: { role: 'group', 'aria-label': 'Top shape' }, children: [
+    button({ className: 'segmented-btn', text: 'Round', attributes: { 'data-tops-shape-value': 'round' } }),
+    button({ className: 'segmented-btn', text: 'Rectangular', attributes: { 'data-tops-shape-value': 'rectangular' } }),
+  ] });
+  const structureTitle = element('h3', { className: 'custom-card-title structure-section-title', text: 'Structure' });
+  const structure = element('section', { className: 'custom-card', children: [
+    structureTitle,
+    element('div', { className: 'custom-field', attributes: { 'data-custom-part': 'tops-top-shape' }, children: [shapeButtons, shapeInput] }),
+    checkbox('tops-use-outside-dimensions', 'Use Outside Top Dimensions', false),
+    element('div', { className: 'custom-grid', children: DIMENSIONS.filter(([key]) => key !== 'capacityDeduction').map(([key]) => dims[key].group) }),
+  ] });
+
+  // Schedules.
+  const schedules = createSchedules({ system, structure: () => structureShape(), onChange: () => onWorkspaceEdited() });
+  const addButton = (/** @type {import('./schedules.js').ScheduleTable} */ table, /** @type {string} */ text) => {
+    const node = button({ className: 'btn custom-add-row', children: [iconElement('plus', 14), element('span', { text })] });
+    node.addEventListener('click', () => schedules.addRow(table));
+    return node;
+  };
+  const risers = card('Risers', [schedules.sections.risers, addButton('risers', 'Add riser')], 'riser-schedule');
+  const topOpenings = card('Top Openings', [
+    schedules.sections.round_openings, addButton('round_openings', 'Add round opening'),
+    schedules.sections.rect_openings, addButton('rect_openings', 'Add rectangular opening'),
+  ], 'top-openings');
+  const splitWarning = element('p', { className: 'custom-warning', text: 'No Riser Available. Add a Riser if This Opening Continues Into Another Part.', attributes: { id: 'wall-opening-split-warning', role: 'status' } });
+  splitWarning.hidden = true;
+  const wallOpeningsBody = element('div', { className: 'custom-collapsible-body', children: [
+    schedules.sections.wall_round_openings, addButton('wall_round_openings', 'Add round wall opening'),
+    schedules.sections.wall_rect_openings, addButton('wall_rect_openings', 'Add rectangular wall opening'),
+    splitWarning,
+  ] });
+  const wallOpeningsToggle = button({ className: 'custom-collapse-btn', attributes: { 'aria-expanded': 'false', id: 'wall-openings-toggle' }, children: [
+    iconElement('chevron-right', 16), element('span', { text: 'Wall Openings' }),
+  ] });
+  const wallOpenings = element('section', { className: 'custom-card', attributes: { 'data-custom-part': 'wall-openings' }, children: [
+    element('h3', { className: 'custom-card-title', children: [wallOpeningsToggle] }), wallOpeningsBody,
+  ] });
+
+  // Results.
+  /** @param {string} id @param {string} label @param {string} [part] */
+  const tile = (id, label, part) => {
+    const caption = element('span', { className: 'custom-result-label', text: label, attributes: { id: `${id}-label` } });
+    const value = element('output', { className: 'custom-result-value', attributes: { id } });
+    return { caption, value, tile: element('div', { className: 'custom-result', attributes: part ? { 'data-custom-part': part } : {}, children: [caption, value] }) };
+  };
+  const weightTile = tile('total-weight', 'Weight');
+  const wallWeightTile = tile('wall-opening-weight-result', 'Wall Openings', 'wall-opening-weight-result');
+  const volumeTile = tile('total-cy', 'Total Volume');
+  const priceTile = tile('price-per-cy-result', 'Structure Price');
+  priceTile.tile.classList.add('custom-result-main');
+  const gallonsTile = tile('base-gallons-detail', 'Structure Gallons (-1\')', 'base-gallons-detail');
+  const warningsList = element('ul', { className: 'custom-warnings', attributes: { id: 'warnings-list' } });
+  warningsList.hidden = true;
+  const breakdownHeading = element('h3', { className: 'custom-card-title custom-breakdown-heading', text: 'Breakdown' });
+  const breakdown = element('div', { className: 'custom-breakdown', attributes: { id: 'custom-breakdown' } });
+  const results = element('div', { className: 'custom-results-column', children: [
+    element('section', { className: 'custom-card custom-results', children: [
+      element('div', { className: 'custom-result-grid', children: [weightTile.tile, wallWeightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile] }),
+      warningsList,
+    ] }),
+    element('section', { className: 'custom-card', children: [breakdownHeading, breakdown] }),
+  ] });
+
+  const clear = button({ className: 'btn custom-clear', attributes: { id: 'clear-custom-structure-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
+  (pane.querySelector('.panel-header-actions') ?? pane.querySelector('.panel-header') ?? pane).append(clear);
+
+  const inputs = element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings] });
+  const root = element('div', { className: 'custom-layout', children: [inputs, results] });
+  pane.append(root);
+
+  for (const { input, select } of Object.values(dims)) enhanceMeasurementField(input, select);
+  enhanceUnitWeightField(unitWeight, weightUnit);
+  const pricing = followGlobalPricing({ unitWeight: '', weightUnit: normaliseWeightUnit(weightUnit.value), price: '' }, getSettings(), getSettings(), true);
+  unitWeight.value = pricing.unitWeight;
+  price.value = pricing.price;
+
+  // Workspace state.
+  /** @type {CustomTab} */
+  let tab = normaliseTab(pane.getAttribute('data-shared-custom-tab'));
+  let designs = loadJointDesigns();
+  /** @type {Record<string, string>} */
+  let gapSelections = {};
+  /** @type {BreakdownExpansion} */
+  let expansion = { top_expanded: false, base_expanded: false, risers_expanded: [] };
+  const sectionFlags = { wall_openings_expanded: false, coatings_expanded: false, sealants_expanded: false };
+  /** @type {CustomStructureResult | null} */
+  let lastResult = null;
+  /** @type {CustomStructureRequest | null} */
+  let lastRequest = null;
+  let quiet = false;
+  let calculationId = 0;
+  /** @type {ReturnType<typeof setTimeout> | undefined} */
+  let timer;
+  let alertOpen = false;
+
+  function structureShape() {
+    return {
+      hasBase: measurementInches(dims.baseHeight.input) > 0 || measurementInches(dims.bottomThickness.input) > 0,
+      monoTop: measurementInches(dims.monoTopHeight.input) > 0,
+    };
+  }
+
+  /** @param {HTMLElement} row @param {string} name */
+  const rowValue = (row, name) => /** @type {HTMLInputElement} */ (row.querySelector(`[data-field="${name}"]`)).value;
+
+  /** @returns {CustomForm} */
+  function readForm() {
+    const dimensionTexts = /** @type {CustomForm['dims']} */ (Object.fromEntries(DIMENSIONS.map(([key]) => [key, { text: dims[key].input.value, unit: dims[key].select.value }])));
+    /** @param {string} prefix */
+    const wallRows = (prefix) => schedules.rows(prefix === 'wall-round' ? 'wall_round_openings' : 'wall_rect_openings').map((row) => ({
+      width: rowValue(row, `${prefix}-width`), height: rowValue(row, `${prefix}-height`), unit: rowValue(row, `${prefix}-unit`),
+      part: rowValue(row, `${prefix}-part`), allocation: rowValue(row, `${prefix}-allocation`), quantity: rowValue(row, `${prefix}-quantity`),
+    }));
+    return {
+      tab,
+      unitSystem: system(),
+      dims: dimensionTexts,
+      topShape: shapeInput.value,
+      outsideDimensions: field('tops-use-outside-dimensions').checked,
+      jointHeightBasis: field('joint-height-basis').value,
+      unitWeight: unitWeight.value,
+      weightUnit: weightUnit.value,
+      price: price.value,
+      risers: schedules.rows('risers').map((row) => ({ text: rowValue(row, 'riser-height'), unit: rowValue(row, 'riser-height-unit') })),
+      roundOpenings: schedules.rows('round_openings').map((row) => ({ diameter: { text: rowValue(row, 'round-diameter'), unit: rowValue(row, 'round-diameter-unit') }, quantity: rowValue(row, 'round-quantity') })),
+      rectOpenings: schedules.rows('rect_openings').map((row) => ({ width: rowValue(row, 'rect-width'), length: rowValue(row, 'rect-length'), unit: rowValue(row, 'rect-unit'), quantity: rowValue(row, 'rect-quantity') })),
+      wallRoundOpenings: wallRows('wall-round'),
+      wallRectOpenings: wallRows('wall-rect'),
+      topJoint: { design: field('top-joint-design').value, mode: field('top-joint-mode').value },
+      bottomJoint: { design: field('bottom-joint-design').value, mode: field('bottom-joint-mode').value },
+      defaultJointDesign: defaultJoint.value,
+      jointDesigns: designs,
+      jointGapSelections: gapSelections,
+    };
+  }
+
+  // Joint selects follow the library; a design that left it leaves its select unset.
+  function fillJointSelects() {
+    const sorted = sortedByName(designs);
+    /** @param {HTMLSelectElement} select @param {string} first */
+    const fill = (select, first) => {
+      const value = select.value;
+      select.replaceChildren(new Option(first, ''), ...sorted.map((design) => new Option(jointDisplayName(design), design.id)));
+      select.value = sorted.some((design) => design.id === value) ? value : '';
+    };
+    fill(defaultJoint, 'Select Joint');
+    fill(/** @type {HTMLSelectElement} */ (document.getElementById('top-joint-design')), 'None');
+    fill(/** @type {HTMLSelectElement} */ (document.getElementById('bottom-joint-design')), 'None');
+  }
+
+  function applyDefaultJoint() {
+    const design = findDesign(designs, defaultJoint.value);
+    field('top-joint-design').value = design ? design.id : '';
+    field('bottom-joint-design').value = design ? design.id : '';
+    field('top-joint-mode').value = designOperation(design, 'top');
+    field('bottom-joint-mode').value = designOperation(design, 'bottom');
+    if (design) {
+      try {
+        writeStoredJson(DEFAULT_JOINT_KEY, design.id);
+      } catch {
+        // The remembered default is a convenience; the form state keeps the choice.
+      }
+    }
+  }
+
+  /** The joint height the top's outside thickness adds, from the default or the gap under the top. */
+  function otJointHeightIn(/** @type {CustomForm} */ form) {
+    if (tab === 'weir-walls') return 0;
+    const byDefault = findDesign(designs, defaultJoint.value);
+    if (byDefault) return outsideThicknessJointIn(byDefault);
+    const [gap] = formJointGaps(form);
+    return gap && gap.upper_part === 'top' ? outsideThicknessJointIn(gapDesign(designs, gapSelections, gap.id, '')) : 0;
+  }
+
+  function refreshOtDisplay(/** @type {CustomForm} */ form) {
+    const thickness = measurementInches(dims.topThickness.input);
+    const jointIn = thickness > 0 ? otJointHeightIn(form) : 0;
+    otText.textContent = jointIn > 0 ? `(${formatMeasurement(thickness + jointIn, dims.topThickness.select.value, getSettings())} OT)` : '';
+    /** @type {HTMLElement} */ (otText.parentElement).hidden = jointIn <= 0;
+    return jointIn;
+  }
+
+  // Shown parts and labels of the tab.
+  function refreshLayout() {
+    const roundTop = shapeInput.value === 'round';
+    const state = { roundTop, outsideDimensions: field('tops-use-outside-dimensions').checked, metric: system() === 'metric' };
+    for (const node of root.querySelectorAll('[data-custom-part]')) {
+      const part = /** @type {import('./tab_layout.js').ShownPart} */ (node.getAttribute('data-custom-part'));
+      if (SHOWN_PARTS.includes(part)) /** @type {HTMLElement} */ (node).hidden = !isShown(part, tab, state);
+    }
+    const labels = tabLabels(tab, state);
+    structureTitle.textContent = labels['structure-section-title'];
+    for (const [id, text] of Object.entries(labels)) {
+      const label = document.getElementById(`${id}-label`);
+      if (label && id !== 'structure-section-title') label.textContent = text;
+    }
+    for (const choice of shapeButtons.querySelectorAll('[data-tops-shape-value]')) {
+      const active = choice.getAttribute('data-tops-shape-value') === shapeInput.value;
+      choice.classList.toggle('active', active);
+      choice.setAttribute('aria-pressed', String(active));
+    }
+    holeRoundingCustom.hidden = field('tops-hole-rounding').value !== 'custom';
+    wallOpeningsBody.hidden = !sectionFlags.wall_openings_expanded;
+    wallOpeningsToggle.setAttribute('aria-expanded', String(sectionFlags.wall_openings_expanded));
+  }
+
+  /** Letters, parts, continuation rows and the split warning follow the rows. */
+  function refreshSchedules() {
+    schedules.refreshRiserLetters();
+    schedules.refreshPartOptions();
+    splitWarning.hidden = !schedules.applyContinuations();
+  }
+
+  /** @param {CustomStructureResult | null} result @param {boolean} [keepHeadingInPlace] */
+  function drawResults(result, keepHeadingInPlace = false) {
+    const form = readForm();
+    const texts = resultTexts(/** @type {CustomResult} */ (/** @type {unknown} */ (result ?? EMPTY_RESULT)), {
+      settings: getSettings(),
+      weightUnit: weightUnit.value,
+      price: readLeadingNumber(price.value),
+      deductTopOpenings: field('subtract-top-opening-price').checked,
+      deductWallOpenings: field('subtract-wall-opening-price').checked,
+      capacityDeduction: form.dims.capacityDeduction,
+    });
+    weightTile.value.textContent = texts.weight;
+    wallWeightTile.value.textContent = texts.wallOpenings;
+    volumeTile.value.textContent = texts.volume;
+    priceTile.value.textContent = texts.price;
+    gallonsTile.caption.textContent = texts.gallonsLabel;
+    gallonsTile.value.textContent = texts.gallons;
+    warningsList.replaceChildren(...texts.warnings.map((warning) => element('li', { text: warning })));
+    warningsList.hidden = texts.warnings.length === 0;
+    renderCustomBreakdown(breakdown, {
+      tab,
+      result,
+      request: result ? lastRequest : null,
+      price: readLeadingNumber(price.value),
+      weightUnit: normaliseWeightUnit(weightUnit.value),
+      settings: getSettings(),
+      deductTopOpenings: field('subtract-top-opening-price').checked,
+      deductWallOpenings: field('subtract-wall-opening-price').checked,
+      otJointHeightIn: refreshOtDisplay(form),
+      jointGapSelections: { ...gapSelections },
+      defaultJointDesignId: defaultJoint.value,
+      jointDesigns: designs,
+      onJointGapChange: (gapId, designId) => {
+        gapSelections = { ...gapSelections, [gapId]: designId };
+        calculateSoon(0);
+      },
+      expansion,
+      onExpansionChange: (next) => { expansion = next; },
+      keepHeadingInPlace,
+      heading: breakdownHeading,
+    });
+  }
+
+  /** @param {number} startedAt */
+  function announceDrawn(startedAt) {
+    pane.dispatchEvent(new CustomEvent(RESULTS_DRAWN_EVENT, { detail: { startedAt } }));
+  }
+
+  async function calculate() {
+    const startedAt = performance.now();
+    const id = ++calculationId;
+    const form = readForm();
+    refreshOtDisplay(form);
+    refreshSchedules();
+    const request = buildCustomRequest(readForm());
+    if (request.kind === 'unusable' || !hasHost()) {
+      lastResult = null;
+      lastRequest = null;
+      drawResults(null);
+      announceDrawn(startedAt);
+      return;
+    }
+    if (request.kind === 'invalid') {
+      showError(request.message);
+      return;
+    }
+    try {
+      const result = /** @type {CustomStructureResult} */ (await invoke('calculate_custom', { params: request.params }));
+      if (id !== calculationId) return;
+      lastResult = result;
+      lastRequest = /** @type {CustomStructureRequest} */ (/** @type {unknown} */ (request.params));
+      drawResults(result);
+      announceDrawn(startedAt);
+    } catch (error) {
+      if (id !== calculationId) return;
+      console.error('Failed to calculate custom structure:', error);
+      showError(error instanceof Error ? error.message : String(error));
+    }
+  }
+
+  /** A blocking message; the previous results stay. @param {string} message */
+  function showError(message) {
+    if (alertOpen) return;
+    alertOpen = true;
+    void messageDialog('Error', `Error: ${message}`).finally(() => { alertOpen = false; });
+  }
+
+  function calculateSoon(delay = CALCULATION_DELAY_MS) {
+    if (quiet) return;
+    clearTimeout(timer);
+    timer = setTimeout(() => void calculate(), delay);
+  }
+
+  function onWorkspaceEdited() {
+    if (quiet) return;
+    refreshSchedules();
+    refreshLayout();
+    calculateSoon();
+  }
+
+  // Display choices redraw from the last result.
+  const displayOnly = new Set(['subtract-top-opening-price', 'subtract-wall-opening-price']);
+  root.addEventListener('input', (event) => {
+    const target = /** @type {HTMLElement} */ (event.target);
+    if (quiet || breakdown.contains(target) || displayOnly.has(target.id) || target.closest('.schedule-body')) return;
+    onWorkspaceEdited();
+  });
+  root.addEventListener('change', (event) => {
+    const target = /** @type {HTMLElement} */ (event.target);
+    if (quiet || breakdown.contains(target) || target.closest('.schedule-body')) return;
+    if (displayOnly.has(target.id)) drawResults(lastResult, true);
+    else if (target === defaultJoint) {
+      applyDefaultJoint();
+      onWorkspaceEdited();
+    } else if (target.id === 'tops-use-outside-dimensions') {
+      convertOutsideDimensions(/** @type {HTMLInputElement} */ (target).checked);
+      onWorkspaceEdited();
+    } else if (!(target instanceof HTMLInputElement && target.type !== 'checkbox' && target.type !== 'hidden')) {
+      onWorkspaceEdited();
+    }
+  });
+  shapeButtons.addEventListener('click', (event) => {
+    const choice = event.target instanceof Element ? event.target.closest('[data-tops-shape-value]') : null;
+    if (!choice) return;
+    shapeInput.value = /** @type {string} */ (choice.getAttribute('data-tops-shape-value'));
+    shapeInput.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  wallOpeningsToggle.addEventListener('click', () => {
+    sectionFlags.wall_openings_expanded = !sectionFlags.wall_openings_expanded;
+    refreshLayout();
+  });
+
+  /** Entered sides switch between the structure's inside and the top's outside. @param {boolean} outside */
+  function convertOutsideDimensions(outside) {
+    const amount = 2 * (measurementInches(dims.wallThickness.input) + measurementInches(dims.topExtension.input));
+    for (const { input, select } of [dims.insideLength, dims.insideWidth]) {
+      const inches = Math.max(0, measurementInches(input) + (outside ? amount : -amount));
+      input.value = formatTrimmed(inches / inchesPerUnit(select.value));
+      refreshMeasurementField(input);
+    }
+  }
+
+  // Form state.
+  const formState = createFormStateController({
+    root,
+    captureExtras: () => ({ ...sectionFlags, joint_gap_selections: { ...gapSelections }, breakdown: structuredClone(expansion) }),
+    setRowCount: (table, count) => schedules.setRowCount(/** @type {import('./schedules.js').ScheduleTable} */ (table), count),
+    applyExtras: (snapshot) => {
+      const record = /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (snapshot));
+      for (const flag of /** @type {(keyof typeof sectionFlags)[]} */ (Object.keys(sectionFlags))) sectionFlags[flag] = record[flag] === true;
+      const selections = record.joint_gap_selections;
+      gapSelections = selections && typeof selections === 'object' && !Array.isArray(selections)
+        ? Object.fromEntries(Object.entries(selections).filter(([, value]) => typeof value === 'string')) : {};
+      expansion = readExpansion(record.breakdown);
+      redrawAfterApply();
+    },
+    activeSharedTab: () => tab,
+  }, CUSTOM_FORM_STATE);
+
+  function redrawAfterApply() {
+    fillJointSelects();
+    const metric = system() === 'metric';
+    if (metric !== (normaliseWeightUnit(weightUnit.value) === 'kg' || normaliseWeightUnit(weightUnit.value) === 't')) {
+      const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, getSettings(), getSettings(), true);
+      setWeightUnitSystem(weightUnit, getSettings());
+      unitWeight.value = pricing.unitWeight;
+      price.value = pricing.price;
+    }
+    refreshUnitWeightToggle(weightUnit);
+    refreshMeasurementFields(root);
+    refreshSchedules();
+    refreshLayout();
+  }
+
+  /** An empty opening table per wall schedule, the section closed. */
+  function resetWallOpenings() {
+    for (const table of WALL_TABLES) schedules.resetTable(table);
+    sectionFlags.wall_openings_expanded = false;
+    refreshLayout();
+  }
+
+  /**
+   * Runs `change` with recalculation held back, then recalculates once.
+   * @param {() => void} change
+   */
+  function quietly(change) {
+    quiet = true;
+    try {
+      change();
+    } finally {
+      quiet = false;
+    }
+  }
+
+  window.addEventListener(TAB_CHANGED_EVENT, (event) => {
+    const { tabId, panelId } = /** @type {CustomEvent<{ tabId: string, panelId: string }>} */ (event).detail;
+    if (panelId !== pane.id) return;
+    const entered = normaliseTab(tabId);
+    if (entered === tab) return;
+    formState.storeTabSnapshot(tab);
+    const stored = readSharedTabSnapshots(/** @type {string} */ (CUSTOM_FORM_STATE.tabSnapshotsKey))[entered];
+    tab = entered;
+    quietly(() => {
+      if (!formState.apply(stored) && entered === 'weir-walls') resetWallOpenings();
+      refreshSchedules();
+      refreshLayout();
+    });
+    // The workspace's own snapshot follows the tab shown, so a restart restores what it showed.
+    if (formState.isLoaded()) void formState.saveNow();
+    calculateSoon(0);
+  });
+
+  clear.addEventListener('click', () => {
+    quietly(() => clearAll());
+    clearTimeout(timer);
+    ++calculationId;
+    lastResult = null;
+    lastRequest = null;
+    drawResults(null);
+    if (formState.isLoaded()) void formState.saveNow();
+  });
+
+  function clearAll() {
+    const metric = system() === 'metric';
+    for (const [key, , , , , unit] of DIMENSIONS) {
+      dims[key].select.value = mapUnitToSystem(unit, system());
+      dims[key].input.value = key === 'capacityDeduction' ? (metric ? '0.3' : '1') : '0';
+    }
+    shapeInput.value = 'rectangular';
+    field('tops-hole-rounding').value = '1';
+    holeRoundingCustom.value = '';
+    field('tops-hole-entry-mode').value = 'vt3000';
+    field('tops-vt3000-zero-side').value = '9';
+    field('tops-use-outside-dimensions').checked = false;
+    field('joint-height-basis').value = 'outside';
+    const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, getSettings(), getSettings(), true);
+    setWeightUnitSystem(weightUnit, getSettings());
+    weightUnit.value = pricing.weightUnit;
+    unitWeight.value = pricing.unitWeight;
+    price.value = pricing.price;
+    refreshUnitWeightToggle(weightUnit);
+    for (const table of SCHEDULE_TABLES) schedules.resetTable(table);
+    defaultJoint.value = '';
+    applyDefaultJoint();
+    gapSelections = {};
+    refreshMeasurementFields(root);
+    refreshSchedules();
+    refreshLayout();
+  }
+
+  onSettingsChanged(({ previous, next }) => {
+    const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, previous, next);
+    if (previous.unitSystem !== next.unitSystem) setWeightUnitSystem(weightUnit, next);
+    weightUnit.value = pricing.weightUnit;
+    unitWeight.value = pricing.unitWeight;
+    price.value = pricing.price;
+    refreshUnitWeightToggle(weightUnit);
+    refreshLayout();
+    calculateSoon(0);
+  });
+  onJointDesignsUpdated((updated) => {
+    designs = updated;
+    fillJointSelects();
+    calculateSoon(0);
+  });
+
+  fillJointSelects();
+  refreshSchedules();
+  refreshLayout();
+  drawResults(null);
+
+  return {
+    formState,
+    /** Restores the saved form at start-up, then calculates. */
+    async loadSavedState() {
+      quiet = true;
+      try {
+        await formState.restoreAtStartup();
+        const stored = readSharedTabSnapshots(/** @type {string} */ (CUSTOM_FORM_STATE.tabSnapshotsKey));
+        if (tab === 'weir-walls' && !stored['weir-walls']) resetWallOpenings();
+        refreshSchedules();
+        refreshLayout();
+      } finally {
+        quiet = false;
+      }
+      pane.setAttribute('data-form-state-loaded', 'true');
+      calculateSoon(0);
+    },
+  };
+}
+
+/**
+ * The breakdown's expansion record from a snapshot, or all closed.
+ * @param {unknown} value
+ * @returns {BreakdownExpansion}
+ */
+function readExpansion(value) {
+  const record = value && typeof value === 'object' ? /** @type {Record<string, unknown>} */ (value) : {};
+  return {
+    top_expanded: record.top_expanded === true,
+    base_expanded: record.base_expanded === true,
+    risers_expanded: Array.isArray(record.risers_expanded) ? record.risers_expanded.filter((key) => typeof key === 'string') : [],
+  };
+}
