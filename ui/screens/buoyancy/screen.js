@@ -1,7 +1,11 @@
-// The Buoyancy tab.
+// The Buoyancy tab: whether a structure floats in water or in ground, with its reports.
 import { registerScreen } from '../../framework/shell/screens.js';
 
 registerScreen({
   id: 'buoyancy',
   tabs: [{ key: 'buoyancy', label: 'Buoyancy', heading: 'Buoyancy Calculator', order: 8 }],
+  buildWhenShown: async (pane) => {
+    const { buildBuoyancyView } = await import('./view.js');
+    buildBuoyancyView(pane);
+  },
 });
