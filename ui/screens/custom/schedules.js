@@ -27,13 +27,13 @@ const TABLES = {
 export const SCHEDULE_TABLES = /** @type {ScheduleTable[]} */ (Object.keys(TABLES));
 export const WALL_TABLES = /** @type {ScheduleTable[]} */ (['wall_round_openings', 'wall_rect_openings']);
 
-/** Column headings of each table. */
+/** Column headings of each table; the first sizes column may name several fields. */
 const HEADINGS = {
-  risers: ['', 'Riser Height', 'Qty', ''],
-  round_openings: ['Round Diameter', 'Qty', ''],
-  rect_openings: ['Rectangular Width', 'Length', 'Qty', ''],
-  wall_round_openings: ['Round Width', 'Height', 'Part', '% In Part', 'Qty', ''],
-  wall_rect_openings: ['Rectangular Width', 'Height', 'Part', '% In Part', 'Qty', ''],
+  risers: [[''], [''], ['Riser Height'], ['Qty'], ['']],
+  round_openings: [['Round Diameter'], ['Qty'], ['']],
+  rect_openings: [['Rectangular Width', 'Length'], ['Qty'], ['']],
+  wall_round_openings: [['Round Width', 'Height'], ['Part'], ['% In Part'], ['Qty'], ['']],
+  wall_rect_openings: [['Rectangular Width', 'Height'], ['Part'], ['% In Part'], ['Qty'], ['']],
 };
 
 let groupCounter = 0;
@@ -123,7 +123,7 @@ function rowElement(table, system) {
     const width = lengthInput('rect-width', 'Rectangular width');
     const length = lengthInput('rect-length', 'Rectangular length');
     const unit = unitSelect('rect-unit', system, 'inches');
-    row.append(element('span', { className: 'schedule-cell', children: [width, element('span', { className: 'schedule-times', text: '×' }), length, unit] }),
+    row.append(element('span', { className: 'schedule-cell', children: [width, length, unit] }),
       stepper('rect-quantity', 'Rectangular quantity', '0', 1), element('div', { className: 'top-hole-placement' }), clearButton());
     measured.push([width, unit], [length, unit]);
   } else {
@@ -134,7 +134,7 @@ function rowElement(table, system) {
     const unit = unitSelect(`${prefix}-unit`, system, 'inches');
     const part = element('select', { className: 'schedule-part', attributes: { 'data-field': `${prefix}-part`, 'aria-label': 'Part' } });
     part.append(new Option('Base', 'base'));
-    row.append(element('span', { className: 'schedule-cell', children: [width, element('span', { className: 'schedule-times', text: '×' }), height, unit] }),
+    row.append(element('span', { className: 'schedule-cell', children: [width, height, unit] }),
       part, stepper(`${prefix}-allocation`, '% In Part', '100', PERCENT_STEP, '%'), stepper(`${prefix}-quantity`, `${kind} wall opening quantity`, '0', 1), clearButton());
     measured.push([width, unit], [height, unit]);
   }
@@ -200,11 +200,12 @@ export function createSchedules({ system, structure, onChange }) {
   /** @type {Record<ScheduleTable, HTMLElement>} */
   const sections = /** @type {Record<ScheduleTable, HTMLElement>} */ ({});
   for (const table of SCHEDULE_TABLES) {
-    const kind = `schedule-${table.replaceAll('_', '-')}`;
-    const body = element('div', { className: `schedule-body ${kind}`, attributes: { id: TABLES[table].id } });
-    const head = element('div', { className: `schedule-head ${kind}`, children: HEADINGS[table].map((text) => element('span', { className: 'schedule-heading', text })) });
+    const body = element('div', { className: 'schedule-body', attributes: { id: TABLES[table].id } });
+    const head = element('div', { className: 'schedule-head', children: HEADINGS[table].map((names) => element('span', {
+      className: 'schedule-heading', children: names.flatMap((text, index) => [...(index ? [' × '] : []), element('span', { text })]),
+    })) });
     bodies[table] = body;
-    sections[table] = element('div', { className: 'schedule', children: [head, body] });
+    sections[table] = element('div', { className: `schedule schedule-${table.replaceAll('_', '-')}`, children: [head, body] });
     body.append(rowElement(table, system()));
   }
 
