@@ -1,6 +1,8 @@
-// What the KO Boxes tab starts with.
+// What the KO Boxes tab starts with, and where it keeps its form.
 import { lengthFieldSeed } from '../../framework/state/first_run.js';
 import { STANDARD_JOINT_ID } from '../../framework/settings/company_defaults.js';
+
+export const KO_BOX_STATE_KEY = 'dovrin.koBox.formState.v1';
 
 export const SEED_KO_BOX_STATE = {
   fields: Object.fromEntries([

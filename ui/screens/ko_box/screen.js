@@ -1,9 +1,14 @@
 // The KO Boxes tab.
 import { registerScreen } from '../../framework/shell/screens.js';
-import { SEED_KO_BOX_STATE } from './defaults.js';
+import { KO_BOX_STATE_KEY, SEED_KO_BOX_STATE } from './defaults.js';
 
 registerScreen({
   id: 'ko-box',
   tabs: [{ key: 'ko-box', label: 'KO Boxes', heading: 'KO Box Calculator', order: 7 }],
-  seeds: () => [['dovrin.koBox.formState.v1', SEED_KO_BOX_STATE]],
+  seeds: () => [[KO_BOX_STATE_KEY, SEED_KO_BOX_STATE]],
+  // The view applies the stored form itself.
+  buildWhenShown: async (pane) => {
+    const { buildKoBoxView } = await import('./view.js');
+    buildKoBoxView(pane);
+  },
 });

@@ -1,0 +1,84 @@
+// Small controls of the KO Boxes tab: labelled rows, check boxes, steppers, material
+// panels with their toggles, and the copy buttons with their short check mark.
+import { element, button } from '../../framework/widgets/dom.js';
+import { iconElement, setIcon } from '../../framework/widgets/icons.js';
+
+const COPIED_MS = 900;
+
+/**
+ * A labelled row around `control`.
+ * @param {string} label @param {HTMLElement} control @param {string} [forId] @param {string} [labelId]
+ */
+export function fieldRow(label, control, forId, labelId) {
+  const attributes = /** @type {Record<string, string>} */ ({});
+  if (forId) attributes.for = forId;
+  if (labelId) attributes.id = labelId;
+  return element('div', { className: 'ko-box-field', children: [element('label', { className: 'ko-box-label', text: label, attributes }), control] });
+}
+
+/**
+ * A check box with its label.
+ * @param {string} id @param {string} label @param {string} [labelId]
+ */
+export function checkBox(id, label, labelId) {
+  const input = element('input', { attributes: { id, type: 'checkbox' } });
+  const caption = element('span', { text: label, attributes: labelId ? { id: labelId } : {} });
+  return { input, caption, row: element('label', { className: 'ko-box-check', children: [input, caption] }) };
+}
+
+/**
+ * A whole-number field between minus and plus buttons; the buttons fire "input" on the field.
+ * @param {string} id @param {{ decrease: string, increase: string, step: (value: number, direction: -1 | 1) => number }} options
+ */
+export function stepperField(id, { decrease, increase, step }) {
+  const input = element('input', { className: 'ko-box-stepper-input', attributes: { id, type: 'text', inputmode: 'decimal', autocomplete: 'off' } });
+  const stepButton = (/** @type {string} */ title, /** @type {-1 | 1} */ direction) => {
+    const node = button({ className: 'measurement-step-btn', title, children: [iconElement(direction < 0 ? 'minus' : 'plus', 14)] });
+    node.tabIndex = -1;
+    node.addEventListener('click', () => {
+      if (input.disabled) return;
+      input.value = String(step(Number.parseFloat(input.value), direction));
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    return node;
+  };
+  const box = element('span', { className: 'measurement-box', children: [input] });
+  return { input, field: element('span', { className: 'measurement-field ko-box-stepper', children: [stepButton(decrease, -1), box, stepButton(increase, 1)] }) };
+}
+
+/**
+ * A collapsible panel: heading, toggle button (titles "Show …"/"Hide …") and body.
+ * @param {string} heading @param {string} toggleId @param {string} bodyId @param {string} noun
+ */
+export function collapsiblePanel(heading, toggleId, bodyId, noun) {
+  const toggle = button({ className: 'ko-box-panel-toggle', attributes: { id: toggleId, 'aria-controls': bodyId, 'aria-expanded': 'false' }, children: [iconElement('plus', 14)] });
+  const body = element('div', { className: 'ko-box-panel-body', attributes: { id: bodyId } });
+  const panel = element('section', { className: 'ko-box-card ko-box-material', children: [
+    element('div', { className: 'ko-box-card-heading', children: [element('h3', { text: heading }), toggle] }), body,
+  ] });
+  /** @param {boolean} open */
+  const setOpen = (open) => {
+    body.hidden = !open;
+    toggle.title = `${open ? 'Hide' : 'Show'} ${noun}`;
+    toggle.setAttribute('aria-label', toggle.title);
+    toggle.setAttribute('aria-expanded', String(open));
+    setIcon(/** @type {HTMLElement} */ (toggle.firstElementChild), open ? 'minus' : 'plus');
+  };
+  setOpen(false);
+  return { panel, body, toggle, setOpen, isOpen: () => !body.hidden };
+}
+
+/**
+ * Shows a check mark (and the class "copied") on a copy button for a moment.
+ * @param {HTMLButtonElement} copyButton @param {string} icon the icon to put back
+ */
+export function flashCopied(copyButton, icon) {
+  const holder = copyButton.querySelector('[data-lucide-icon]');
+  if (holder) setIcon(holder, 'check');
+  copyButton.classList.add('copied');
+  setTimeout(() => {
+    if (holder) setIcon(holder, icon);
+    copyButton.classList.remove('copied');
+  }, COPIED_MS);
+}
