@@ -1,5 +1,8 @@
 // What the Pipe Qty tab starts with: one empty run of the default category.
 
+export const PIPE_TAKEOFF_STATE_KEY = 'dovrin.pipeTakeoffState.v1';
+export const PIPE_CATALOG_KEY = 'dovrin.pipeTakeoffSettings.v1';
+
 /** Six random base-36 characters, as in generated record ids. */
 export function randomIdSuffix() {
   let text = '';
