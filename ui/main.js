@@ -19,6 +19,9 @@ import { installCloseFlow } from './framework/shell/close_flow.js';
 import { installWhatsNew } from './framework/tools/whats_new.js';
 import { installRestoreFirstRunDefaults } from './framework/settings/restore_first_run_defaults.js';
 import { drawIcons } from './framework/widgets/icons.js';
+import { installJointLibrarySection } from './components/joint_library/joint_library_section.js';
+import { installCoatingSealantSettings } from './components/coatings_sealants/settings_sections.js';
+import { installStructureSizeSettings } from './components/structure_sizes/settings_section.js';
 
 function followSettingsChanges() {
   onSettingsChanged(({ previous, next }) => {
@@ -31,6 +34,9 @@ function applySettingsAndTheme() {
   applyTheme(loadSettings().theme);
   installSettingsSections(document.getElementById('settings') ?? document);
   installGlobalSettingsControls();
+  installJointLibrarySection(document.getElementById('settings') ?? document);
+  installCoatingSealantSettings();
+  installStructureSizeSettings();
 }
 
 function buildCalculatorScreens() {

@@ -153,13 +153,15 @@ function normaliseSizeList(list, normalise, keep, sortKeys) {
 }
 
 /**
- * Box sizes, sorted by side 1, side 2 and label; the built-in box when none is left.
+ * Box sizes, sorted by side 1, side 2 and label; the built-in box when none is left
+ * (unless `withBuiltIn` is false).
  * @param {unknown} list
+ * @param {{ withBuiltIn?: boolean }} [options]
  */
-export function normaliseBoxSizes(list) {
+export function normaliseBoxSizes(list, { withBuiltIn = true } = {}) {
   const sizes = normaliseSizeList(list, normaliseBoxSize,
     (record) => Number(record.side_1_in) > 0 && Number(record.side_2_in) > 0, ['side_1_in', 'side_2_in']);
-  return sizes.length ? sizes : builtInBoxSizes();
+  return sizes.length || !withBuiltIn ? sizes : builtInBoxSizes();
 }
 
 /**

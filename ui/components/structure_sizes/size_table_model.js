@@ -133,3 +133,21 @@ export function jointOptions(designs, current) {
   if (current && !designs.some((design) => design.id === current)) options.push({ value: current, label: 'Missing Joint' });
   return options;
 }
+
+/**
+ * Where an arrow key moves from field `column` of row `row`: along the row for Left and
+ * Right, to the same column above or below (the last column of a shorter row) for Up and
+ * Down; null at the table's edge.
+ * @param {string} key
+ * @param {number} row
+ * @param {number} column
+ * @param {number[]} rowLengths fields per row
+ * @returns {[row: number, column: number] | null}
+ */
+export function arrowTarget(key, row, column, rowLengths) {
+  if (key === 'ArrowLeft') return column > 0 ? [row, column - 1] : null;
+  if (key === 'ArrowRight') return column < rowLengths[row] - 1 ? [row, column + 1] : null;
+  const next = key === 'ArrowUp' ? row - 1 : key === 'ArrowDown' ? row + 1 : -1;
+  if (next < 0 || next >= rowLengths.length || rowLengths[next] === 0) return null;
+  return [next, Math.min(column, rowLengths[next] - 1)];
+}

@@ -127,15 +127,19 @@ export const SEED_SECTION_COLLAPSE = {
 export const COATINGS_KEY = 'dovrin.companyCoatings.v1';
 export const SEALANTS_KEY = 'dovrin.companySealants.v1';
 export const JOINTS_KEY = 'dovrin.companyJoints.v1';
+export const COATING_UNITS_KEY = 'dovrin.companyCoatingSettingsUnits.v1';
+export const SEALANT_UNITS_KEY = 'dovrin.companySealantSettingsUnits.v1';
+export const STRUCTURE_SIZE_UNITS_KEY = 'dovrin.structureSizeTableUnits.v1';
+export const BOX_SIZES_KEY = 'dovrin.topSizePresets.v1';
 
 /** Restored keys that go back to their seed value as they are. */
 const RESEEDED_KEYS = [
-  'dovrin.companyCoatingSettingsUnits.v1',
-  'dovrin.companySealantSettingsUnits.v1',
-  'dovrin.structureSizeTableUnits.v1',
+  COATING_UNITS_KEY,
+  SEALANT_UNITS_KEY,
+  STRUCTURE_SIZE_UNITS_KEY,
   COATINGS_KEY,
   SEALANTS_KEY,
-  'dovrin.topSizePresets.v1',
+  BOX_SIZES_KEY,
   'dovrin.defaultJointDesignId.v1',
 ];
 
@@ -144,15 +148,15 @@ export const COMPANY_DEFAULTS = {
   id: 'company-defaults',
   seeds: () => [
     [SETTINGS_KEY, firstRunSettings()],
-    ['dovrin.companyCoatingSettingsUnits.v1', 'imperial'],
+    [COATING_UNITS_KEY, 'imperial'],
     [COATINGS_KEY, SEED_COATINGS],
     [JOINTS_KEY, SEED_JOINT_DESIGNS],
-    ['dovrin.companySealantSettingsUnits.v1', 'imperial'],
+    [SEALANT_UNITS_KEY, 'imperial'],
     [SEALANTS_KEY, SEED_SEALANTS],
     ['dovrin.defaultJointDesignId.v1', MANHOLE_48_JOINT_ID],
     ['dovrin.settingsSectionCollapse.v1', SEED_SECTION_COLLAPSE],
-    ['dovrin.structureSizeTableUnits.v1', { boxes: 'feet', manholes: 'inches' }],
-    ['dovrin.topSizePresets.v1', SEED_BOX_SIZES],
+    [STRUCTURE_SIZE_UNITS_KEY, { boxes: 'feet', manholes: 'inches' }],
+    [BOX_SIZES_KEY, SEED_BOX_SIZES],
   ],
   restoreRecords({ seeds, announce, source }) {
     replaceSettings(seeds.get(SETTINGS_KEY), source);

@@ -3,6 +3,7 @@
 import { readStoredJsonOr, writeStoredJson } from '../state/local_store.js';
 import { element, button } from '../widgets/dom.js';
 import { setIcon, iconElement } from '../widgets/icons.js';
+import { TAB_CHANGED_EVENT } from '../shell/tabs_model.js';
 
 export const SECTION_COLLAPSE_KEY = 'dovrin.settingsSectionCollapse.v1';
 /** Fired on window when a section opens or closes; detail {key, collapsed, section}. */
@@ -82,4 +83,31 @@ export function installSettingsSections(page = document) {
       window.dispatchEvent(new CustomEvent(SECTION_TOGGLED_EVENT, { detail: { key, collapsed, section } }));
     });
   }
+}
+
+/**
+ * Runs `build` the first time the Settings page is shown, so that editors nobody opens
+ * cost nothing at start-up.
+ * @param {() => void | Promise<void>} build
+ */
+export function whenSettingsPageFirstShown(build) {
+  const onTabChanged = (/** @type {Event} */ event) => {
+    if (/** @type {CustomEvent<{ panelId: string }>} */ (event).detail?.panelId !== 'settings') return;
+    window.removeEventListener(TAB_CHANGED_EVENT, onTabChanged);
+    Promise.resolve()
+      .then(build)
+      .catch((error) => console.error('Failed to build the Settings page:', error));
+  };
+  window.addEventListener(TAB_CHANGED_EVENT, onTabChanged);
+}
+
+/**
+ * Where a section's content goes: its collapsible body once the frame is built, else the section.
+ * @param {string} id
+ * @returns {HTMLElement | null}
+ */
+export function settingsSectionBody(id) {
+  const section = document.getElementById(id);
+  const body = section?.querySelector(':scope > .settings-section-collapsible-body');
+  return body instanceof HTMLElement ? body : section;
 }
