@@ -50,7 +50,8 @@ int run_one(const CommandRegistry& registry, const std::string& command, const s
     std::cerr << result.error_message() << "\n";
     return 1;
   }
-  std::cout << result.value().dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+  // Out at once: ending the program may still wait for background work to wind down.
+  std::cout << result.value().dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
   return 0;
 }
 

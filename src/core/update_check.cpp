@@ -74,14 +74,17 @@ std::optional<std::string> listed_version(const VersionListing& listing) {
 
 Json check_for_updates(HttpClient& http, const std::filesystem::path& data_dir, std::stop_token stop) {
   const HttpResponse response =
-      http.get(vendor_site::origin() + "/software-versions/", kCheckTimeout, kMaxPageBytes, std::move(stop));
+      http.get(vendor_site::origin() + "/software-versions/", kCheckTimeout, kMaxPageBytes, stop);
   if (response.request_error) return failed_check("Failed to check for updates: " + *response.request_error);
   if (response.status < 200 || response.status > 299) {
     return failed_check("Update check returned HTTP " + std::to_string(response.status));
   }
   if (response.body_error) return failed_check("Failed to read update response: " + *response.body_error);
 
-  const std::optional<std::string> latest = listed_version(read_versions_page(response.body));
+  const VersionListing listing = read_versions_page(response.body);
+  // Reading the largest page takes tens of milliseconds; a stop asked meanwhile still counts.
+  if (stop.stop_requested()) return failed_check("Failed to check for updates: the check was stopped");
+  const std::optional<std::string> latest = listed_version(listing);
   if (!latest) return status_record(true, false, std::nullopt, false, std::nullopt);
   const std::optional<std::string> skipped = skipped_version(data_dir);
   if (skipped && compare_versions(*latest, *skipped) <= 0) return status_record(true, false, latest, true, std::nullopt);

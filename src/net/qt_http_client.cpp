@@ -1,6 +1,7 @@
 #include "net/qt_http_client.h"
 
 #include <memory>
+#include <vector>
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -32,6 +33,14 @@ std::string interruption_text(Interruption interruption, std::size_t max_body_by
   return {};
 }
 
+// Destroying a manager waits (up to 5 s) for its network thread, which a server that never
+// stops sending keeps busy even after the reply was aborted. A manager whose transfer was cut
+// short is therefore kept until the calling thread ends, after the answer has gone out.
+void keep_until_thread_ends(std::unique_ptr<QNetworkAccessManager> manager) {
+  thread_local std::vector<std::unique_ptr<QNetworkAccessManager>> interrupted_managers;
+  interrupted_managers.push_back(std::move(manager));
+}
+
 QNetworkRequest request_for(const std::string& url) {
   QNetworkRequest request(QUrl(QString::fromStdString(url)));
   // Nothing about the machine or the user: no locale, no cookies, no credentials.
@@ -59,9 +68,9 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
     return response;
   }
 
-  QNetworkAccessManager manager;
+  auto manager = std::make_unique<QNetworkAccessManager>();
   QEventLoop loop;
-  const std::unique_ptr<QNetworkReply> reply(manager.get(request_for(url)));
+  const std::unique_ptr<QNetworkReply> reply(manager->get(request_for(url)));
   Interruption interruption = Interruption::None;
   std::string refused_redirect;
   int redirects = 0;
@@ -129,6 +138,7 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
     response.status = status.toInt();
     response.body_error = failure;
   }
+  if (interruption != Interruption::None) keep_until_thread_ends(std::move(manager));
   return response;
 }
 

@@ -41,13 +41,15 @@ std::string read_request_head(int connection) {
   return head;
 }
 
-void send_all(int connection, const std::string& bytes) {
+// False once the client has hung up, as it does on a reply that is too large.
+bool send_all(int connection, const std::string& bytes) {
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     const ssize_t n = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return;  // the client hung up, as it does on a reply that is too large
+    if (n <= 0) return false;
     sent += static_cast<std::size_t>(n);
   }
+  return true;
 }
 
 }  // namespace
@@ -57,7 +59,8 @@ std::string http_reply(int status, const std::string& body) {
          "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-LoopbackServer::LoopbackServer(std::string reply) : reply_(std::move(reply)) {
+LoopbackServer::LoopbackServer(std::string reply, std::string endless_tail)
+    : reply_(std::move(reply)), endless_tail_(std::move(endless_tail)) {
   listener_ = bound_loopback_socket(port_);
   listen(listener_, 8);
   thread_ = std::thread([this] { serve(); });
@@ -85,7 +88,8 @@ void LoopbackServer::serve() {
       const std::lock_guard lock(mutex_);
       last_request_ = std::move(head);
     }
-    send_all(connection, reply_);
+    bool open = send_all(connection, reply_);
+    while (open && !endless_tail_.empty() && !stopping_) open = send_all(connection, endless_tail_);
     shutdown(connection, SHUT_WR);
     close(connection);
   }

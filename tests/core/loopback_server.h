@@ -1,7 +1,8 @@
 #pragma once
 
 // A one-answer HTTP server on 127.0.0.1 for tests of the update check: every
-// connection gets the same raw reply once its request head has arrived.
+// connection gets the same raw reply once its request head has arrived, followed by
+// `endless_tail` over and over until the client hangs up, when one is given.
 
 #include <atomic>
 #include <mutex>
@@ -15,7 +16,7 @@ std::string http_reply(int status, const std::string& body);
 
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::string reply);
+  explicit LoopbackServer(std::string reply, std::string endless_tail = {});
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -28,6 +29,7 @@ class LoopbackServer {
   void serve();
 
   std::string reply_;
+  std::string endless_tail_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};

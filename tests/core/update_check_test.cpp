@@ -99,6 +99,15 @@ TEST(UpdateCheck, RedirectsThatLeadNowhereSayWhy) {
   }
 }
 
+// Header lines without end meet the time-out (the size limit does not see them). How long
+// the answer takes is measured outside the tests: about 10 s.
+TEST(UpdateCheck, AHeadThatNeverEndsTimesOut) {
+  TempDir folder;
+  LoopbackServer server("HTTP/1.1 200 OK\r\n", "X-Filler: " + std::string(400, 'h') + "\r\n");
+  EXPECT_EQ(check_through_cli(server.origin(), folder),
+            status(false, false, nullptr, false, "Failed to check for updates: operation timed out"));
+}
+
 TEST(UpdateCheck, UnreachableRefusedAndOversizedPagesFailInsideTheRecord) {
   TempDir folder;
   const Json unreachable =
@@ -180,6 +189,30 @@ TEST(UpdateCheck, ClosingTheRegistryStopsARunningCheck) {
   }
   EXPECT_EQ(answered.get_future().get(),
             status(false, false, nullptr, false, "Failed to check for updates: stopped"));
+}
+
+// Answers a page, after a stop has been asked while it was on its way.
+class StoppedWhileAnsweringClient : public HttpClient {
+ public:
+  explicit StoppedWhileAnsweringClient(std::stop_source& source) : source_(source) {}
+  HttpResponse get(const std::string&, std::chrono::milliseconds, std::size_t, std::stop_token) override {
+    source_.request_stop();
+    HttpResponse response;
+    response.status = 200;
+    response.body = "<li>Dovrin: 26.8</li>";
+    return response;
+  }
+
+ private:
+  std::stop_source& source_;
+};
+
+TEST(UpdateCheck, AStopAskedWhileThePageArrivesEndsTheCheck) {
+  TempDir folder;
+  std::stop_source source;
+  StoppedWhileAnsweringClient client(source);
+  EXPECT_EQ(check_for_updates(client, folder.path(), source.get_token()),
+            status(false, false, nullptr, false, "Failed to check for updates: the check was stopped"));
 }
 
 TEST(UpdateCheck, SkippedVersionIsKeptTrimmedBesideOtherSettings) {
