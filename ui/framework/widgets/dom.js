@@ -39,3 +39,12 @@ export function byId(id, type) {
   if (!(node instanceof type)) throw new Error(`The page has no ${type.name} #${id}.`);
   return node;
 }
+
+/**
+ * Links a stylesheet into the page once (components bring their own styles).
+ * @param {string} href
+ */
+export function linkStylesheet(href) {
+  if ([...document.querySelectorAll('link[rel="stylesheet"]')].some((link) => /** @type {HTMLLinkElement} */ (link).href === href)) return;
+  document.head.append(element('link', { attributes: { rel: 'stylesheet', href } }));
+}

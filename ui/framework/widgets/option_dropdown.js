@@ -59,9 +59,11 @@ function nameTrigger(trigger, select) {
  * Replaces a select's own list with the drop-down. The select keeps the value and fires
  * "change" when the user chooses.
  * @param {HTMLSelectElement} select
- * @param {{ onDelete?: (value: string) => void }} [handlers]
+ * @param {{ onDelete?: (value: string) => void, onPreview?: (value: string | null) => void, placeholder?: string }} [handlers]
+ *   `onPreview` gets the option under the pointer or focus, and null when the list is left or closed;
+ *   `placeholder` is shown (class `select-placeholder`) while no option is chosen
  */
-export function createOptionDropdown(select, { onDelete } = {}) {
+export function createOptionDropdown(select, { onDelete, onPreview, placeholder = '' } = {}) {
   const label = element('span', { className: 'option-dropdown-label' });
   const trigger = button({
     className: 'option-dropdown-trigger',
@@ -79,6 +81,7 @@ export function createOptionDropdown(select, { onDelete } = {}) {
   let list = null;
 
   function close() {
+    if (list) onPreview?.(null);
     list?.remove();
     list = null;
     trigger.setAttribute('aria-expanded', 'false');
@@ -105,6 +108,10 @@ export function createOptionDropdown(select, { onDelete } = {}) {
         attributes: { role: 'option', 'aria-selected': String(option.value === select.value) },
       });
       choice.addEventListener('click', () => choose(option.value));
+      if (onPreview) {
+        choice.addEventListener('mouseenter', () => onPreview(option.value));
+        choice.addEventListener('focus', () => onPreview(option.value));
+      }
       const row = element('div', { className: 'option-dropdown-row', children: [choice] });
       if (option.deleteLabel && onDelete) {
         const remove = button({ className: 'option-dropdown-delete', title: option.deleteLabel, children: [iconElement('x', 12)] });
@@ -116,6 +123,7 @@ export function createOptionDropdown(select, { onDelete } = {}) {
       }
       list.append(row);
     }
+    if (onPreview) list.addEventListener('mouseleave', () => onPreview(null));
     list.style.left = `${rect.left}px`;
     list.style.width = `${rect.width}px`;
     list.style.maxHeight = `${placement.height}px`;
@@ -138,7 +146,9 @@ export function createOptionDropdown(select, { onDelete } = {}) {
     options = next;
     select.replaceChildren(...options.map((option) => new Option(option.label, option.value)));
     select.value = value;
-    label.textContent = options.find((option) => option.value === select.value)?.label ?? '';
+    const chosen = options.find((option) => option.value === value);
+    label.textContent = chosen?.label ?? placeholder;
+    trigger.classList.toggle('select-placeholder', !chosen && placeholder !== '');
   }
 
   return { render, close, trigger };
