@@ -20,7 +20,6 @@ import { installWhatsNew } from './framework/tools/whats_new.js';
 import { installRestoreFirstRunDefaults } from './framework/settings/restore_first_run_defaults.js';
 import { drawIcons } from './framework/widgets/icons.js';
 import { installJointLibrarySection } from './components/joint_library/joint_library_section.js';
-import { installJointLibrarySection } from './components/joint_library/joint_library_section.js';
 import { installCoatingSealantSettings } from './components/coatings_sealants/settings_sections.js';
 import { installStructureSizeSettings } from './components/structure_sizes/settings_section.js';
 
@@ -35,7 +34,6 @@ function applySettingsAndTheme() {
   applyTheme(loadSettings().theme);
   installSettingsSections(document.getElementById('settings') ?? document);
   installGlobalSettingsControls();
-  installJointLibrarySection(document.getElementById('settings') ?? document);
   installJointLibrarySection(document.getElementById('settings') ?? document);
   installCoatingSealantSettings();
   installStructureSizeSettings();
