@@ -40,7 +40,6 @@ function createSizeTable(kind) {
   const body = element('tbody');
   const table = element('table', {
     className: 'catalog-table structure-size-table',
-    attributes: { 'data-structure-size-kind': kind },
     children: [
       element('thead', { children: [element('tr', { children: [
         headingCell('Structure Name'), headingCell('Default Joint'),
@@ -51,6 +50,7 @@ function createSizeTable(kind) {
   });
   const root = element('div', {
     className: 'structure-size-block',
+    attributes: { 'data-structure-size-table': kind },
     children: [toolbar, element('div', { className: 'catalog-table-scroll', children: [table] })],
   });
 
