@@ -11,6 +11,7 @@ import { getSettings } from '../../framework/settings/settings_store.js';
 import { dimensionText } from './buoyancy_format.js';
 import { fieldFeet } from './buoyancy_model.js';
 import { wallPresetList, wallPresetKey, withSavedWallPreset, withDeletedWallPreset } from './wall_opening_presets.js';
+import { selectTextOnEntry } from './field_focus.js';
 import { OPENING_PRESETS_CHANGED_EVENT, loadPresetSet, readLocalPresetSet, storePresetSet } from './wall_opening_preset_store.js';
 
 /** @typedef {'round' | 'rectangular'} OpeningShape */
@@ -135,7 +136,7 @@ export function createOpeningsPanel(onChange) {
     schedules[shape].append(node);
     enhanceMeasurementField(width, unit);
     enhanceMeasurementField(height, unit);
-    quantity.addEventListener('focus', () => quantity.select());
+    selectTextOnEntry(quantity);
 
     const dropdown = createOptionDropdown(presetSelect, {
       onDelete: (key) => {

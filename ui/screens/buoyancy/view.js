@@ -18,6 +18,7 @@ import { buoyancyPdfFileName, buoyancyReportName, buoyancyReportSections, buoyan
 import { buoyancyPdf } from './buoyancy_pdf.js';
 import { createOpeningsPanel } from './openings_view.js';
 import { createReportExports } from './report_export.js';
+import { selectTextOnEntry } from './field_focus.js';
 
 /** @typedef {import('./buoyancy_model.js').DimensionKey} DimensionKey */
 /** @typedef {import('./buoyancy_model.js').BuoyancyShape} BuoyancyShape */
@@ -63,7 +64,7 @@ function choiceToggle(id, attribute, choices) {
 function numberField(id, label) {
   const input = element('input', { className: 'buoyancy-number', attributes: { id, type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false' } });
   const unit = element('span', { className: 'buoyancy-unit-label', attributes: { id: `${id}-unit-label` } });
-  input.addEventListener('focus', () => input.select());
+  selectTextOnEntry(input);
   return { input, unit, row: field(id, label, [input, unit]) };
 }
 
