@@ -191,7 +191,7 @@ function copySizes(from, to, table) {
  * Builds the five schedules and answers their controls.
  * @param {object} options
  * @param {() => UnitSystem} options.system
- * @param {() => { hasBase: boolean, monoTop: boolean }} options.structure
+ * @param {() => { hasBase: boolean, monoTop: boolean, risers: boolean }} options.structure what the tab stacks: a base, a mono top, risers
  * @param {() => void} options.onChange a row rule changed the rows (the workspace recalculates)
  */
 export function createSchedules({ system, structure, onChange }) {
@@ -235,7 +235,10 @@ export function createSchedules({ system, structure, onChange }) {
 
   // The parts a wall opening can go through, from the riser rows.
   const riserHeights = () => rows('risers').map((row) => measurementInches(/** @type {HTMLInputElement} */ (control(row, 'riser-height'))));
-  const parts = () => wallOpeningParts(riserHeights(), structure());
+  const parts = () => {
+    const shape = structure();
+    return wallOpeningParts(shape.risers ? riserHeights() : [], shape);
+  };
 
   /** @param {HTMLSelectElement} select */
   function fillPartSelect(select, options = parts()) {

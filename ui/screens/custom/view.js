@@ -36,7 +36,10 @@ import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from 
 
 export const CALCULATION_DELAY_MS = 300;
 export const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
-/** Fired on the pane after each results draw; `detail.startedAt` is when that calculation began. */
+/**
+ * Fired on the pane after each results draw: `detail.startedAt` is when that calculation
+ * began, `detail.request` what was sent (null when nothing could be computed).
+ */
 export const RESULTS_DRAWN_EVENT = 'custom-results-drawn';
 
 /** Dimension fields: key, input id, unit select id, label, default value and unit. */
@@ -270,7 +273,8 @@ export function buildCustomWorkspace(pane) {
   function structureShape() {
     return {
       hasBase: measurementInches(dims.baseHeight.input) > 0 || measurementInches(dims.bottomThickness.input) > 0,
-      monoTop: measurementInches(dims.monoTopHeight.input) > 0,
+      monoTop: tab === 'custom-structure' && measurementInches(dims.monoTopHeight.input) > 0,
+      risers: tab === 'custom-structure',
     };
   }
 
@@ -430,7 +434,7 @@ export function buildCustomWorkspace(pane) {
 
   /** @param {number} startedAt */
   function announceDrawn(startedAt) {
-    pane.dispatchEvent(new CustomEvent(RESULTS_DRAWN_EVENT, { detail: { startedAt } }));
+    pane.dispatchEvent(new CustomEvent(RESULTS_DRAWN_EVENT, { detail: { startedAt, request: lastRequest } }));
   }
 
   async function calculate() {
