@@ -17,6 +17,9 @@ const M3_PER_CF = 0.028316846592;
  * @typedef {{ unitSystem: 'imperial' | 'metric', weightUnit: string, weightStep: number }} BuoyancyUnits
  */
 
+/** One formatter per count of decimals: building one costs more than a whole report. @type {Map<number, Intl.NumberFormat>} */
+const numberFormats = new Map();
+
 /**
  * A number with `decimals` decimals and the system's grouping; never "NaN", "∞" or "-0".
  * @param {number} value @param {number} decimals
@@ -24,7 +27,12 @@ const M3_PER_CF = 0.028316846592;
 export function groupedFixed(value, decimals) {
   const finite = Number.isFinite(value) ? value : 0;
   const shown = Number(finite.toFixed(decimals)) === 0 ? 0 : finite;
-  return shown.toLocaleString(undefined, { minimumFractionDigits: decimals, maximumFractionDigits: decimals });
+  let format = numberFormats.get(decimals);
+  if (!format) {
+    format = new Intl.NumberFormat(undefined, { minimumFractionDigits: decimals, maximumFractionDigits: decimals });
+    numberFormats.set(decimals, format);
+  }
+  return format.format(shown);
 }
 
 /**
