@@ -77,14 +77,14 @@ export function enhanceDimension(input, select) {
 
 /**
  * A labelled dimension: the input, its unit select (id + "-unit") and the row holding them.
- * @param {string} id @param {string} label @param {string} className prefix of the classes
+ * @param {string} id @param {string} label
  */
-export function dimensionRow(id, label, className) {
+export function dimensionRow(id, label) {
   const input = element('input', { attributes: { id, type: 'number' } });
   const select = element('select', { attributes: { id: `${id}-unit`, 'aria-label': `${label} unit` } });
-  const row = element('div', { className: `${className}-field`, children: [
-    element('label', { className: `${className}-label`, text: label, attributes: { for: id } }),
-    element('div', { className: `${className}-control`, children: [input, select] }),
+  const row = element('div', { className: 'calculator-field', children: [
+    element('label', { className: 'calculator-label', text: label, attributes: { for: id } }),
+    element('div', { className: 'calculator-inline-control', children: [input, select] }),
   ] });
   enhanceDimension(input, select);
   return { row, input, select };

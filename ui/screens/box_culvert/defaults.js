@@ -1,10 +1,12 @@
-// What the Box Culvert tab starts with.
+// What the Box Culvert tab starts with, and where it keeps its state.
 import { lengthFieldSeed } from '../../framework/state/first_run.js';
 
 const EMPTY_WALL_OPENING_ROW = {
   width: '0', height: '0', unit: 'inches', part: 'base', allocation: '100', quantity: '0',
   roundHeightManual: false, quantityManual: false,
 };
+
+export const BOX_CULVERT_STATE_KEY = 'velmar.boxCulvert.state.v1';
 
 export const SEED_BOX_CULVERT_STATE = {
   fields: Object.fromEntries([

@@ -1,9 +1,14 @@
 // The Box Culvert tab.
 import { registerScreen } from '../../framework/shell/screens.js';
-import { SEED_BOX_CULVERT_STATE } from './defaults.js';
+import { BOX_CULVERT_STATE_KEY, SEED_BOX_CULVERT_STATE } from './defaults.js';
 
 registerScreen({
   id: 'box-culvert',
   tabs: [{ key: 'box-culvert', label: 'Box Culvert', heading: 'Box Culvert Calculator', order: 6 }],
-  seeds: () => [['velmar.boxCulvert.state.v1', SEED_BOX_CULVERT_STATE]],
+  seeds: () => [[BOX_CULVERT_STATE_KEY, SEED_BOX_CULVERT_STATE]],
+  // The view loads the opening presets and applies the stored state itself.
+  buildWhenShown: async (pane) => {
+    const { buildBoxCulvertView } = await import('./view.js');
+    await buildBoxCulvertView(pane);
+  },
 });

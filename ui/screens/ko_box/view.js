@@ -21,7 +21,7 @@ import { KO_BOX_STATE_KEY } from './defaults.js';
 import { KO_DIMENSIONS, PANEL_HEIGHT_IDS, computeKoBox, panelQuantity, readKoValues } from './ko_box_model.js';
 import { breakdownRows, knockoutCells, knockoutClipboardText, knockoutRows, summaryTexts } from './ko_box_texts.js';
 import { ROUNDING_INCREMENTS, numberText, packageLengthFeet, readCoatings, readSealants } from './materials.js';
-import { checkBox, collapsiblePanel, fieldRow, flashCopied, stepperField } from './ko_box_controls.js';
+import { checkBox, collapsiblePanel, fieldRow, flashCopied, stepperField } from '../../components/calculator_fields/panel_controls.js';
 
 /** @typedef {import('./ko_box_model.js').JointDesign} JointDesign */
 /** @typedef {import('./ko_box_model.js').KoFields} KoFields */
@@ -60,7 +60,7 @@ function readJointDesigns() {
  * @param {string} id @param {[value: string, label: string][]} options
  */
 function plainSelect(id, options) {
-  const select = element('select', { className: 'ko-box-select', attributes: { id } });
+  const select = element('select', { className: 'calculator-select', attributes: { id } });
   select.append(...options.map(([value, label]) => new Option(label, value)));
   return select;
 }
@@ -70,7 +70,10 @@ function plainSelect(id, options) {
  * @param {HTMLElement} pane
  */
 export function buildKoBoxView(pane) {
-  pane.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./ko_box.css', import.meta.url).href } }));
+  pane.append(
+    element('link', { attributes: { rel: 'stylesheet', href: new URL('../../components/calculator_fields/calculator_fields.css', import.meta.url).href } }),
+    element('link', { attributes: { rel: 'stylesheet', href: new URL('./ko_box.css', import.meta.url).href } }),
+  );
   const system = () => getSettings().unitSystem;
 
   // Concrete and price.
@@ -81,7 +84,7 @@ export function buildKoBoxView(pane) {
   const priceRow = fieldRow('Price per CY', element('span', { className: 'currency-input', children: [element('span', { className: 'currency-prefix', text: '$' }), price] }), 'ko-box-price-per-cy', 'ko-box-price-per-cy-label');
 
   // Dimensions.
-  const dimensions = Object.fromEntries(KO_DIMENSIONS.map(([, id, label]) => [id, dimensionRow(id, label, 'ko-box')]));
+  const dimensions = Object.fromEntries(KO_DIMENSIONS.map(([, id, label]) => [id, dimensionRow(id, label)]));
   for (const id of PANEL_HEIGHT_IDS) {
     const { input } = dimensions[id];
     input.readOnly = true;
@@ -114,7 +117,7 @@ export function buildKoBoxView(pane) {
   const coatingPanel = collapsiblePanel('Coatings', 'ko-box-coating-toggle', 'ko-box-coating-body', 'coatings');
   const coating = plainSelect('ko-box-coating', [['', 'No Coating']]);
   const coverage = element('input', { attributes: { id: 'ko-box-coating-coverage', type: 'hidden', value: '50' } });
-  const coverageDisplay = element('output', { className: 'ko-box-readout', attributes: { id: 'ko-box-coating-coverage-display' }, text: '50' });
+  const coverageDisplay = element('output', { className: 'calculator-readout', attributes: { id: 'ko-box-coating-coverage-display' }, text: '50' });
   const coats = stepperField('ko-box-coating-coats', {
     decrease: 'Decrease coats', increase: 'Increase coats',
     step: (value, direction) => Math.max(1, Math.round(Number.isFinite(value) ? value : 1) + direction),
@@ -129,10 +132,10 @@ export function buildKoBoxView(pane) {
   };
   coatingPanel.body.append(
     fieldRow('Coating', coating, 'ko-box-coating'),
-    element('div', { className: 'ko-box-inline', children: [coverage, coverageDisplay, element('span', { className: 'ko-box-muted', text: 'SF per gallon' })] }),
-    element('div', { className: 'ko-box-checks', children: [coatingChecks.inside.row, coatingChecks.outside.row] }),
+    element('div', { className: 'calculator-inline-control', children: [coverage, coverageDisplay, element('span', { className: 'calculator-muted', text: 'SF per gallon' })] }),
+    element('div', { className: 'calculator-checks', children: [coatingChecks.inside.row, coatingChecks.outside.row] }),
     fieldRow('Coats', coats.field, 'ko-box-coating-coats'),
-    element('div', { className: 'ko-box-checks ko-box-checks-column', children: [coatingChecks.squareFeet.row, coatingChecks.top.row, coatingChecks.under.row, coatingChecks.underTop.row] }),
+    element('div', { className: 'calculator-checks calculator-checks-column', children: [coatingChecks.squareFeet.row, coatingChecks.top.row, coatingChecks.under.row, coatingChecks.underTop.row] }),
   );
 
   // Sealants.
@@ -143,29 +146,29 @@ export function buildKoBoxView(pane) {
   const packageButtons = /** @type {const} */ (['roll', 'box']).map((value) => button({
     className: 'unit-toggle-btn', text: value === 'roll' ? 'Roll' : 'Box', attributes: { 'data-ko-box-sealant-package-value': value, 'aria-pressed': 'false' },
   }));
-  const lengthDisplay = element('output', { className: 'ko-box-readout', attributes: { id: 'ko-box-sealant-length-display' }, text: '-' });
-  const unitLabel = element('span', { className: 'ko-box-muted', attributes: { id: 'ko-box-sealant-unit-label' }, text: 'ft per roll' });
+  const lengthDisplay = element('output', { className: 'calculator-readout', attributes: { id: 'ko-box-sealant-length-display' }, text: '-' });
+  const unitLabel = element('span', { className: 'calculator-muted', attributes: { id: 'ko-box-sealant-unit-label' }, text: 'ft per roll' });
   const lap = stepperField('ko-box-sealant-lap', { decrease: 'Decrease lap', increase: 'Increase lap', step: (value, direction) => stepValue(Number.isFinite(value) ? value : 0, 1, direction, 0) });
   const passes = stepperField('ko-box-sealant-passes', { decrease: 'Decrease passes', increase: 'Increase passes', step: (value, direction) => stepValue(Number.isFinite(value) ? value : 1, 1, direction, 1) });
   const roundingMethod = plainSelect('ko-box-sealant-rounding-method', [['nearest', 'Nearest'], ['up', 'Up'], ['down', 'Down']]);
   const roundingIncrement = plainSelect('ko-box-sealant-rounding-increment', Object.entries(INCREMENT_LABELS));
   const roundingCustom = element('input', { className: 'calculator-number-input', attributes: { id: 'ko-box-sealant-rounding-custom', type: 'number', min: '0.0001', step: '0.01', 'aria-label': 'Custom rounding increment' } });
   const customRow = fieldRow('Custom Increment', roundingCustom, 'ko-box-sealant-rounding-custom');
-  const basis = element('output', { className: 'ko-box-readout', attributes: { id: 'ko-box-sealant-basis-display' }, text: 'Midpoint' });
+  const basis = element('output', { className: 'calculator-readout', attributes: { id: 'ko-box-sealant-basis-display' }, text: 'Midpoint' });
   sealantPanel.body.append(
     fieldRow('Sealant', sealant, 'ko-box-sealant'),
-    fieldRow('Unit', element('div', { className: 'ko-box-inline', children: [element('span', { className: 'unit-toggle', attributes: { role: 'group', 'aria-label': 'Sealant unit' }, children: packageButtons }), unitType] })),
-    element('div', { className: 'ko-box-inline', children: [lengthDisplay, unitLabel] }),
-    element('div', { className: 'ko-box-grid-2', children: [fieldRow('Lap (in)', lap.field, 'ko-box-sealant-lap'), fieldRow('Passes', passes.field, 'ko-box-sealant-passes')] }),
-    element('div', { className: 'ko-box-grid-2', children: [fieldRow('Round', roundingMethod, 'ko-box-sealant-rounding-method'), fieldRow('Increment', roundingIncrement, 'ko-box-sealant-rounding-increment')] }),
+    fieldRow('Unit', element('div', { className: 'calculator-inline-control', children: [element('span', { className: 'unit-toggle', attributes: { role: 'group', 'aria-label': 'Sealant unit' }, children: packageButtons }), unitType] })),
+    element('div', { className: 'calculator-inline-control', children: [lengthDisplay, unitLabel] }),
+    element('div', { className: 'calculator-grid-2', children: [fieldRow('Lap (in)', lap.field, 'ko-box-sealant-lap'), fieldRow('Passes', passes.field, 'ko-box-sealant-passes')] }),
+    element('div', { className: 'calculator-grid-2', children: [fieldRow('Round', roundingMethod, 'ko-box-sealant-rounding-method'), fieldRow('Increment', roundingIncrement, 'ko-box-sealant-rounding-increment')] }),
     customRow,
     fieldRow('Perimeter', basis),
   );
 
   // Results.
   const tile = (/** @type {string} */ id, /** @type {string} */ label, /** @type {string} */ initial) => {
-    const value = element('output', { className: 'ko-box-result-value', attributes: { id }, text: initial });
-    return { value, tile: element('div', { className: 'ko-box-result', children: [element('span', { className: 'ko-box-result-label', text: label }), value] }) };
+    const value = element('output', { className: 'calculator-result-value', attributes: { id }, text: initial });
+    return { value, tile: element('div', { className: 'calculator-result', children: [element('span', { className: 'calculator-result-label', text: label }), value] }) };
   };
   const totals = {
     weight: tile('ko-box-total-weight', 'Weight', '0 LB'),
@@ -173,7 +176,7 @@ export function buildKoBoxView(pane) {
     wallAverage: tile('ko-box-taper-label', 'Wall Avg', '0 in'),
     price: tile('ko-box-total-price', 'Structure Price', '$0.00'),
   };
-  totals.price.tile.classList.add('ko-box-result-main');
+  totals.price.tile.classList.add('calculator-result-main');
 
   const heading = (/** @type {string} */ text, /** @type {string} */ id = '') => element('th', { text, attributes: id ? { id, scope: 'col' } : { scope: 'col' } });
   const headings = {
@@ -189,24 +192,24 @@ export function buildKoBoxView(pane) {
   ] });
 
   const zeroSide = plainSelect('ko-box-velmar-zero-side', [['length', 'Length Side'], ['width', 'Width Side']]);
-  const copyTable = button({ className: 'btn ko-box-copy-table', title: 'Copy Table', attributes: { id: 'ko-box-copy-velmar-knockout-table-btn' }, children: [iconElement('copy', 14), element('span', { text: 'Copy Table' })] });
+  const copyTable = button({ className: 'btn calculator-copy-table', title: 'Copy Table', attributes: { id: 'ko-box-copy-velmar-knockout-table-btn' }, children: [iconElement('copy', 14), element('span', { text: 'Copy Table' })] });
   const knockoutBody = element('tbody', { attributes: { id: 'ko-box-velmar-knockout-body' } });
-  const knockoutCard = element('section', { className: 'ko-box-card', children: [
-    element('div', { className: 'ko-box-card-heading', children: [
+  const knockoutCard = element('section', { className: 'calculator-card', children: [
+    element('div', { className: 'calculator-card-heading', children: [
       element('h3', { text: 'Velmar Knockout Input' }),
-      element('div', { className: 'ko-box-inline', children: [element('label', { className: 'ko-box-label', text: '0° Side', attributes: { for: 'ko-box-velmar-zero-side' } }), zeroSide, copyTable] }),
+      element('div', { className: 'calculator-inline-control', children: [element('label', { className: 'calculator-label', text: '0° Side', attributes: { for: 'ko-box-velmar-zero-side' } }), zeroSide, copyTable] }),
     ] }),
     element('div', { className: 'ko-box-table-scroll', children: [element('table', { className: 'ko-box-table ko-box-knockout-table', children: [
       element('thead', { children: [element('tr', { children: KNOCKOUT_COLUMNS.map((text) => heading(text)) })] }), knockoutBody,
     ] })] }),
   ] });
 
-  const clear = button({ className: 'btn ko-box-clear', attributes: { id: 'clear-ko-box-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
+  const clear = button({ className: 'btn calculator-clear', attributes: { id: 'clear-ko-box-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
   (pane.querySelector('.panel-header-actions') ?? pane.querySelector('.panel-header') ?? pane).append(clear);
 
-  const card = (/** @type {string} */ title, /** @type {HTMLElement[]} */ children, extraClass = '') => element('section', { className: `ko-box-card ${extraClass}`.trim(), children: [
-    element('div', { className: 'ko-box-card-heading', children: [element('h3', { text: title })] }),
-    element('div', { className: 'ko-box-card-body', children }),
+  const card = (/** @type {string} */ title, /** @type {HTMLElement[]} */ children, extraClass = '') => element('section', { className: `calculator-card ${extraClass}`.trim(), children: [
+    element('div', { className: 'calculator-card-heading', children: [element('h3', { text: title })] }),
+    element('div', { className: 'calculator-card-body', children }),
   ] });
   const sideGroup = (/** @type {'length' | 'width'} */ side, /** @type {string} */ title) => element('div', { className: 'ko-box-side-group', children: [
     element('h4', { text: title }),
@@ -228,9 +231,9 @@ export function buildKoBoxView(pane) {
       coatingPanel.panel,
       sealantPanel.panel,
     ] }),
-    element('div', { className: 'ko-box-results', children: Object.values(totals).map((item) => item.tile) }),
+    element('div', { className: 'calculator-results ko-box-results', children: Object.values(totals).map((item) => item.tile) }),
     element('div', { className: 'ko-box-column ko-box-tables', children: [
-      element('section', { className: 'ko-box-card', children: [element('div', { className: 'ko-box-table-scroll', children: [breakdown] })] }),
+      element('section', { className: 'calculator-card', children: [element('div', { className: 'ko-box-table-scroll', children: [breakdown] })] }),
       knockoutCard,
     ] }),
   ] }));

@@ -1,5 +1,5 @@
-// Small controls of the KO Boxes tab: labelled rows, check boxes, steppers, material
-// panels with their toggles, and the copy buttons with their short check mark.
+// Small controls of the box calculators: labelled rows, check boxes, steppers, panels that
+// open and close, and copy buttons with their short check mark. Styles in calculator_fields.css.
 import { element, button } from '../../framework/widgets/dom.js';
 import { iconElement, setIcon } from '../../framework/widgets/icons.js';
 
@@ -13,7 +13,7 @@ export function fieldRow(label, control, forId, labelId) {
   const attributes = /** @type {Record<string, string>} */ ({});
   if (forId) attributes.for = forId;
   if (labelId) attributes.id = labelId;
-  return element('div', { className: 'ko-box-field', children: [element('label', { className: 'ko-box-label', text: label, attributes }), control] });
+  return element('div', { className: 'calculator-field', children: [element('label', { className: 'calculator-label', text: label, attributes }), control] });
 }
 
 /**
@@ -23,7 +23,7 @@ export function fieldRow(label, control, forId, labelId) {
 export function checkBox(id, label, labelId) {
   const input = element('input', { attributes: { id, type: 'checkbox' } });
   const caption = element('span', { text: label, attributes: labelId ? { id: labelId } : {} });
-  return { input, caption, row: element('label', { className: 'ko-box-check', children: [input, caption] }) };
+  return { input, caption, row: element('label', { className: 'calculator-check', children: [input, caption] }) };
 }
 
 /**
@@ -31,7 +31,7 @@ export function checkBox(id, label, labelId) {
  * @param {string} id @param {{ decrease: string, increase: string, step: (value: number, direction: -1 | 1) => number }} options
  */
 export function stepperField(id, { decrease, increase, step }) {
-  const input = element('input', { className: 'ko-box-stepper-input', attributes: { id, type: 'text', inputmode: 'decimal', autocomplete: 'off' } });
+  const input = element('input', { className: 'calculator-stepper-input', attributes: { id, type: 'text', inputmode: 'decimal', autocomplete: 'off' } });
   const stepButton = (/** @type {string} */ title, /** @type {-1 | 1} */ direction) => {
     const node = button({ className: 'measurement-step-btn', title, children: [iconElement(direction < 0 ? 'minus' : 'plus', 14)] });
     node.tabIndex = -1;
@@ -44,23 +44,27 @@ export function stepperField(id, { decrease, increase, step }) {
     return node;
   };
   const box = element('span', { className: 'measurement-box', children: [input] });
-  return { input, field: element('span', { className: 'measurement-field ko-box-stepper', children: [stepButton(decrease, -1), box, stepButton(increase, 1)] }) };
+  return { input, field: element('span', { className: 'measurement-field calculator-stepper', children: [stepButton(decrease, -1), box, stepButton(increase, 1)] }) };
 }
 
 /**
- * A collapsible panel: heading, toggle button (titles "Show …"/"Hide …") and body.
+ * A collapsible card: heading, toggle button (title "Show …"/"Hide …", also its text when
+ * `showTitle`) and body.
  * @param {string} heading @param {string} toggleId @param {string} bodyId @param {string} noun
+ * @param {{ showTitle?: boolean }} [options]
  */
-export function collapsiblePanel(heading, toggleId, bodyId, noun) {
-  const toggle = button({ className: 'ko-box-panel-toggle', attributes: { id: toggleId, 'aria-controls': bodyId, 'aria-expanded': 'false' }, children: [iconElement('plus', 14)] });
-  const body = element('div', { className: 'ko-box-panel-body', attributes: { id: bodyId } });
-  const panel = element('section', { className: 'ko-box-card ko-box-material', children: [
-    element('div', { className: 'ko-box-card-heading', children: [element('h3', { text: heading }), toggle] }), body,
+export function collapsiblePanel(heading, toggleId, bodyId, noun, { showTitle = false } = {}) {
+  const caption = element('span', { className: 'calculator-panel-toggle-text' });
+  const toggle = button({ className: 'calculator-panel-toggle', attributes: { id: toggleId, 'aria-controls': bodyId, 'aria-expanded': 'false' }, children: [iconElement('plus', 14), ...(showTitle ? [caption] : [])] });
+  const body = element('div', { className: 'calculator-panel-body', attributes: { id: bodyId } });
+  const panel = element('section', { className: 'calculator-card', children: [
+    element('div', { className: 'calculator-card-heading', children: [element('h3', { text: heading }), toggle] }), body,
   ] });
   /** @param {boolean} open */
   const setOpen = (open) => {
     body.hidden = !open;
     toggle.title = `${open ? 'Hide' : 'Show'} ${noun}`;
+    caption.textContent = toggle.title;
     toggle.setAttribute('aria-label', toggle.title);
     toggle.setAttribute('aria-expanded', String(open));
     setIcon(/** @type {HTMLElement} */ (toggle.firstElementChild), open ? 'minus' : 'plus');
