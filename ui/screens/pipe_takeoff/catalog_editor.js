@@ -6,6 +6,7 @@ import { confirmDialog } from '../../framework/widgets/dialog.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
 import { SECTION_TOGGLED_EVENT } from '../../framework/settings/settings_page.js';
 import { PIPE_CATALOG_CHANGED_EVENT, readCatalog, storeCatalog } from './catalog_store.js';
+import { newRecordId } from './pipe_catalog.js';
 import {
   catalogColumns, columnNeedsRedraw, columnWidth, gridSizeText, missingDefaults, pagerLayout, readGrid, restoreQuestion,
   restoredDefaults,
@@ -307,9 +308,8 @@ export function buildCatalogEditor(section) {
   }
 
   add.addEventListener('click', () => {
-    const column = columnElement({ category: 'New Pipe Type', suffix: 'PIPE', pipes: [] }, true);
-    const sizeInput = addSizeRow(column);
-    sizeInput.value = '15';
+    const pipe = { id: newRecordId('pipe-', Date.now()), category: 'New Pipe Type', size: '15', suffix: 'PIPE' };
+    const column = columnElement({ category: pipe.category, suffix: pipe.suffix, pipes: [pipe] }, true);
     grid.prepend(column);
     save();
     firstVisible = 0;

@@ -117,29 +117,40 @@ export function readPipeCsv(csvText, { activeCategory, activeSize, nowMs }) {
   if (!PIPE_COLUMNS.some((name) => columns.has(name))) {
     return { runs: [], settings, error: `line ${header.number} has no Pipe, Size or Length column.` };
   }
-  /** @param {string[]} fields @param {string[]} names */
-  const value = (fields, names) => {
+  // The column each value is read from: the first accepted name the header has.
+  const column = (/** @type {string[]} */ names) => {
     const name = names.find((candidate) => columns.has(candidate));
-    return name === undefined ? '' : (fields[/** @type {number} */ (columns.get(name))] ?? '').trim();
+    return name === undefined ? -1 : /** @type {number} */ (columns.get(name));
   };
+  const at = {
+    pipe: column(['pipe']),
+    category: column(['category', 'pipe category']),
+    suffix: column(['pipe type', 'suffix', 'pipe suffix']),
+    meters: column(['length m', 'length meters']),
+    feet: column(['length ft', 'length feet', 'length']),
+    page: column(['page', 'page number', 'sheet', 'plan sheet']),
+    size: column(['size', 'size in']),
+    reviewed: column(['reviewed', 'review']),
+  };
+  /** @param {string[]} fields @param {number} index */
+  const value = (fields, index) => (index < 0 ? '' : (fields[index] ?? '').trim());
 
   const runs = [];
+  const context = { activeCategory, activeSize, nowMs };
   for (const { text: line } of data) {
     const fields = splitCsvLine(line);
-    const pipeText = value(fields, ['pipe']);
-    const fromText = splitPipeText(pipeText);
-    const category = value(fields, ['category', 'pipe category']) || activeCategory;
-    const meters = value(fields, ['length m', 'length meters']);
-    const length = meters ? readLength(meters, 'meters') : readLength(value(fields, ['length ft', 'length feet', 'length']), 'feet');
+    const pipeText = value(fields, at.pipe);
+    const meters = value(fields, at.meters);
+    const length = meters ? readLength(meters, 'meters') : readLength(value(fields, at.feet), 'feet');
     const entry = normaliseEntry({
       pipe: pipeText,
-      category,
-      size: value(fields, ['size', 'size in']) || fromText.size || activeSize,
-      suffix: value(fields, ['pipe type', 'suffix', 'pipe suffix']),
+      category: value(fields, at.category) || activeCategory,
+      size: value(fields, at.size) || splitPipeText(pipeText).size || activeSize,
+      suffix: value(fields, at.suffix),
       lengthFt: length ?? 0,
-      page: value(fields, ['page', 'page number', 'sheet', 'plan sheet']),
-      reviewed: readReviewed(value(fields, ['reviewed', 'review'])),
-    }, { activeCategory, activeSize, nowMs });
+      page: value(fields, at.page),
+      reviewed: readReviewed(value(fields, at.reviewed)),
+    }, context);
     if (entry.size && entry.suffix && entry.category) runs.push(entry);
   }
   return { runs, settings };

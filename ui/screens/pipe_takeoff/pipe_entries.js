@@ -34,6 +34,13 @@ import {
 export const MISSING_SIZE_AFTER_MS = 300000;
 export const FEET_PER_METER = 1 / 0.3048;
 const REVIEWED_TEXTS = new Set(['1', 'true', 'yes', 'y', 'x', 'checked', 'reviewed']);
+const PIPE_TEXT_FIELDS = ['pipe', 'label', 'name'];
+const CATEGORY_FIELDS = ['category', 'type', 'pipeType', 'pipe_type'];
+const SIZE_FIELDS = ['size', 'sizeLabel', 'size_label', 'sizeIn', 'size_in'];
+const LENGTH_FIELDS = ['lengthFt', 'length_ft', 'length'];
+const MISSING_SINCE_FIELDS = ['missingSizeStartedAt', 'missing_size_started_at'];
+const PAGE_FIELDS = ['page', 'pageNumber', 'page_number', 'sheet', 'planSheet'];
+const REVIEWED_FIELDS = ['reviewed', 'isReviewed', 'is_reviewed'];
 
 /** @param {number} nowMs */
 export const newEntryId = (nowMs) => newRecordId('pipe-entry-', nowMs);
@@ -63,25 +70,25 @@ const nonNegative = (value) => {
  */
 export function normaliseEntry(raw, { activeCategory, activeSize, nowMs }) {
   const record = isRecord(raw) ? raw : {};
-  const fromText = splitPipeText(text(firstField(record, ['pipe', 'label', 'name'])));
-  const category = text(firstField(record, ['category', 'type', 'pipeType', 'pipe_type'])).trim() || activeCategory || FALLBACK_CATEGORY;
-  const sizeField = firstField(record, ['size', 'sizeLabel', 'size_label', 'sizeIn', 'size_in']);
+  const fromText = splitPipeText(text(firstField(record, PIPE_TEXT_FIELDS)));
+  const category = text(firstField(record, CATEGORY_FIELDS)).trim() || activeCategory || FALLBACK_CATEGORY;
+  const sizeField = firstField(record, SIZE_FIELDS);
   const size = withoutInchMark(sizeField !== undefined ? text(sizeField).trim() : fromText.size || activeSize || FALLBACK_SIZE);
   const suffix = size
     ? cleanSuffix(category, text(record.suffix).trim() || fromText.suffix || defaultSuffix(category))
     : '';
-  const lengthFt = nonNegative(firstField(record, ['lengthFt', 'length_ft', 'length']));
-  const started = Number(firstField(record, ['missingSizeStartedAt', 'missing_size_started_at']));
+  const lengthFt = nonNegative(firstField(record, LENGTH_FIELDS));
+  const started = Number(firstField(record, MISSING_SINCE_FIELDS));
   const missingSizeStartedAt = lengthFt > 0 && !size ? (Number.isFinite(started) && started > 0 ? started : nowMs) : 0;
   return {
     id: text(record.id) || newEntryId(nowMs),
-    page: text(firstField(record, ['page', 'pageNumber', 'page_number', 'sheet', 'planSheet'])).trim(),
+    page: text(firstField(record, PAGE_FIELDS)).trim(),
     category,
     size,
     suffix,
     lengthFt,
     missingSizeStartedAt,
-    reviewed: readReviewed(firstField(record, ['reviewed', 'isReviewed', 'is_reviewed'])),
+    reviewed: readReviewed(firstField(record, REVIEWED_FIELDS)),
   };
 }
 

@@ -1,0 +1,201 @@
+// The Pipe Qty tab and the pipe catalog editor in the real app: keyboard entry, snapping,
+// totals, CSV export and import through the scripted dialogs, bad files, the editor.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchApp, makeHome, waitUntil } from './harness.js';
+import { click } from '../ui/support/scenarios.js';
+
+const home = makeHome();
+/** @type {Awaited<ReturnType<typeof launchApp>>} */
+let app;
+before(async () => { app = await launchApp({ home }); });
+after(async () => { await app?.stop(); });
+
+const line = (/** @type {number} */ n, /** @type {string} */ field) => `#pipe-takeoff-entry-body tr[data-pipe-takeoff-entry-id]:nth-child(${n + 1}) [data-pipe-takeoff-field="${field}"]`;
+const statusText = () => app.page.evaluate(() => document.getElementById('pipe-takeoff-file-status')?.textContent ?? '');
+const waitForStatus = (/** @type {string} */ text) => waitUntil(async () => (await statusText()) === text, { what: () => `the status "${text}"` });
+const focusedField = () => app.page.evaluate(() => {
+  const focused = document.activeElement;
+  const row = focused?.closest('tr[data-pipe-takeoff-entry-id]');
+  return [row ? [...row.parentElement.querySelectorAll('tr[data-pipe-takeoff-entry-id]')].indexOf(row) + 1 : 0, focused?.getAttribute('data-pipe-takeoff-field')];
+});
+/** The runs on screen: page, length, size text and type of each line. */
+const linesOnScreen = () => app.page.evaluate(() => [...document.querySelectorAll('#pipe-takeoff-entry-body tr[data-pipe-takeoff-entry-id]')].map((row) => {
+  const value = (/** @type {string} */ field) => /** @type {HTMLInputElement} */ (row.querySelector(`[data-pipe-takeoff-field="${field}"]`)).value;
+  return [value('page'), value('lengthFt'), value('size'), value('category'), row.classList.contains('is-reviewed')];
+}));
+const totalsOnScreen = () => app.page.evaluate(() => [...document.querySelectorAll('#pipe-takeoff-size-total-body tr')].map((row) => [...row.cells].map((cell) => cell.textContent)));
+const storedTakeoff = () => app.page.evaluate(() => localStorage.getItem('dovrin.pipeTakeoffState.v1'));
+
+test('typing a takeoff: Enter and Down Arrow add lines, 25 becomes 27 with a warning, totals per pipe', async () => {
+  await click(app.page, '[data-tab="pipe-takeoff"]');
+  await app.page.waitForFunction(() => document.querySelector('[data-pipe-takeoff-category="RCP"]') !== null);
+  await click(app.page, '[data-pipe-takeoff-category="RCP"]');
+  assert.deepEqual(await focusedField(), [1, 'size'], 'choosing a category focuses the first line without a size');
+
+  await click(app.page, line(1, 'lengthFt'));
+  await app.page.keyboard.type('125.5');
+  await app.page.keyboard.press('Tab');
+  assert.deepEqual(await focusedField(), [1, 'size']);
+  await app.page.keyboard.type('25');
+  await app.page.keyboard.press('Enter');
+  assert.equal(await statusText(), '25" Not Valid. Upsized to 27"');
+  assert.equal(await app.page.evaluate(() => document.getElementById('pipe-takeoff-file-status')?.classList.contains('is-warning')), true);
+
+  await click(app.page, line(1, 'page'));
+  await app.page.keyboard.type('C-3');
+  await app.page.keyboard.press('Enter');
+  assert.deepEqual(await focusedField(), [2, 'lengthFt'], 'Enter in a page adds a line below, focused on its length');
+  assert.equal(await statusText(), '', 'adding a line clears the status');
+  await app.page.keyboard.type('40');
+  assert.equal(await app.page.evaluate(() => document.getElementById('pipe-takeoff-keyboard-note')?.classList.contains('is-ready')), true);
+  await app.page.keyboard.press('ArrowDown');
+  assert.deepEqual(await focusedField(), [3, 'lengthFt'], 'Down Arrow on the last length adds a line');
+  await app.page.keyboard.type('1,060.25 ft');
+  await app.page.keyboard.press('Enter');
+  assert.deepEqual(await focusedField(), [4, 'lengthFt']);
+
+  for (const [n, size] of /** @type {const} */ ([[2, '24'], [3, '27']])) {
+    await click(app.page, line(n, 'size'));
+    await app.page.keyboard.type(size);
+    await app.page.keyboard.press('Enter');
+  }
+  await click(app.page, '#pipe-takeoff-entry-body tr[data-pipe-takeoff-entry-id]:nth-child(2) [data-pipe-takeoff-action="toggle-reviewed"]');
+  assert.deepEqual(await linesOnScreen(), [
+    ['C-3', '125.5', '27', 'RCP', true], ['', '40', '24', 'RCP', false], ['', '1060.25', '27', 'RCP', false], ['', '', '', 'RCP', false],
+  ]);
+
+  if (await app.page.evaluate(() => document.getElementById('pipe-takeoff-totals-toggle')?.getAttribute('aria-expanded') === 'false')) {
+    await click(app.page, '#pipe-takeoff-totals-toggle');
+  }
+  assert.deepEqual(await totalsOnScreen(), [
+    ['RCP'],
+    ['24\u202F" RCP', "40\u202F'", '1', "40\u202F'", "40\u202F'"],
+    ['27\u202F" RCP', "1185.75\u202F'", '2', "1060.25\u202F'", "125.5\u202F'"],
+  ]);
+  await click(app.page, '[data-pipe-takeoff-length-unit="meters"]');
+  assert.deepEqual((await totalsOnScreen())[1], ['24\u202F" RCP', '12.19\u202Fm', '1', '12.19\u202Fm', '12.19\u202Fm']);
+  assert.equal(await app.page.evaluate(() => document.getElementById('pipe-takeoff-length-heading-unit')?.textContent), 'm');
+  await click(app.page, '[data-pipe-takeoff-length-unit="feet"]');
+});
+
+test('export, clear, import: the same runs come back; a bad file changes nothing', async () => {
+  const target = join(home.root, 'takeoff');
+  app.answerDialogs([target]);
+  await click(app.page, '#save-pipe-takeoff-btn');
+  await waitForStatus('Exported pipes.');
+  const written = readFileSync(`${target}.csv`, 'utf8');
+  assert.deepEqual(written.split('\r\n').slice(2), [
+    'Order,Page,Pipe,Length ft,Size,Pipe Type,Category,Reviewed',
+    '1,C-3,"27\u202F"" RCP",125.5,27,RCP,RCP,Yes',
+    '2,,"24\u202F"" RCP",40,24,RCP,RCP,',
+    '3,,"27\u202F"" RCP",1060.25,27,RCP,RCP,',
+    '',
+  ]);
+  assert.deepEqual(app.dialogLog().at(-1)?.default_file_name, '(Project) - Pipe Totals');
+  const before = (await linesOnScreen()).slice(0, 3);
+
+  await click(app.page, '#clear-pipe-takeoff-btn');
+  assert.equal(await statusText(), 'Cleared.');
+  assert.deepEqual(await linesOnScreen(), [['', '', '', 'RCP', false]]);
+  assert.deepEqual(await focusedField(), [1, 'lengthFt']);
+
+  app.answerDialogs([`${target}.csv`]);
+  await click(app.page, '#load-pipe-takeoff-btn');
+  await waitForStatus('Imported pipes.');
+  assert.deepEqual(await linesOnScreen(), before);
+  const stored = JSON.parse(/** @type {string} */ (await storedTakeoff()));
+  assert.equal(stored.currentFilePath, `${target}.csv`);
+
+  const bad = [
+    ['unknown-columns.csv', 'Colour,Weight\r\nred,4\r\n', 'Pipe import failed: line 1 has no Pipe, Size or Length column.'],
+    ['comments-only.csv', '\uFEFF# Dovrin Pipe Takeoff v2\r\n\r\n', 'Pipe import failed: the file has no header line.'],
+  ];
+  for (const [name, text, message] of bad) {
+    const before = await storedTakeoff();
+    writeFileSync(join(home.root, name), text);
+    app.answerDialogs([join(home.root, name)]);
+    await click(app.page, '#load-pipe-takeoff-btn');
+    await waitForStatus(message);
+    assert.equal(await storedTakeoff(), before, name);
+  }
+  // Cancelling says nothing and changes nothing.
+  app.answerDialogs(['']);
+  await click(app.page, '#load-pipe-takeoff-btn');
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  assert.equal(await statusText(), 'Pipe import failed: the file has no header line.');
+  assert.deepEqual(await linesOnScreen(), before);
+});
+
+test('a 50 MB file: imported in one piece, or refused with the takeoff left as it was', async () => {
+  const before = await storedTakeoff();
+  const lineText = '1,A-100,"24\u202F"" RCP",125.5,24,RCP,RCP,Yes\r\n';
+  const count = Math.ceil((50 * 1024 * 1024) / Buffer.byteLength(lineText));
+  writeFileSync(join(home.root, 'huge.csv'), `Order,Page,Pipe,Length ft,Size,Pipe Type,Category,Reviewed\r\n${lineText.repeat(count)}`);
+  app.answerDialogs([join(home.root, 'huge.csv')]);
+  await click(app.page, '#load-pipe-takeoff-btn');
+  const status = await waitUntil(async () => {
+    const text = await statusText();
+    return text.startsWith('Imported') || text.startsWith('Pipe import failed:') ? text : null;
+  }, { what: 'the import of 50 MB to finish', timeout: 240000 });
+  if (status === 'Imported pipes.') {
+    assert.equal(JSON.parse(/** @type {string} */ (await storedTakeoff())).entries.length, count);
+  } else {
+    assert.equal(status, 'Pipe import failed: the takeoff is too large to keep.');
+    assert.equal(await storedTakeoff(), before);
+    assert.equal((await linesOnScreen()).length, 3);
+  }
+});
+
+test('the catalog editor: millimeters, typed sizes, a new column, restoring the defaults', async () => {
+  await click(app.page, '#settings-menu-btn');
+  await app.page.waitForFunction(() => document.querySelectorAll('#settings-pipe-takeoff-body .settings-pipe-catalog-column').length > 0);
+  const rcpColumn = '#settings-pipe-takeoff-body .settings-pipe-catalog-column:has(.settings-pipe-category-input[value="RCP"])';
+  const rcpSizes = () => app.page.evaluate((selector) => {
+    const column = [...document.querySelectorAll('.settings-pipe-catalog-column')].find((c) => /** @type {HTMLInputElement} */ (c.querySelector('.settings-pipe-category-input')).value === 'RCP');
+    return [...(column?.querySelectorAll('.settings-pipe-size-input') ?? [])].map((input) => /** @type {HTMLInputElement} */ (input).value);
+  }, rcpColumn);
+  assert.deepEqual((await rcpSizes()).slice(0, 4), ['12', '15', '18', '24']);
+  await click(app.page, '[data-pipe-takeoff-size-unit-option="millimeters"]');
+  assert.deepEqual((await rcpSizes()).slice(0, 4), ['305', '381', '457', '610']);
+
+  // Typing 300 (mm) over the first RCP size stores 11.81 in, and leaving the column re-sorts nothing else.
+  await app.page.evaluate(() => {
+    const column = [...document.querySelectorAll('.settings-pipe-catalog-column')].find((c) => /** @type {HTMLInputElement} */ (c.querySelector('.settings-pipe-category-input')).value === 'RCP');
+    /** @type {HTMLInputElement} */ (column?.querySelector('.settings-pipe-size-input')).focus();
+  });
+  await app.page.keyboard.type('300');
+  await app.page.keyboard.press('ArrowDown');
+  const catalog = () => app.page.evaluate(() => JSON.parse(localStorage.getItem('dovrin.pipeTakeoffSettings.v1') ?? '{}'));
+  const stored = await catalog();
+  const rcp = stored.pipes.filter((/** @type {any} */ pipe) => pipe.category === 'RCP').map((/** @type {any} */ pipe) => pipe.size);
+  assert.deepEqual([stored.sizeUnit, rcp.includes('11.81'), rcp.includes('12')], ['millimeters', true, false], rcp.join(' '));
+  // The host's copy follows 150 ms later.
+  await waitUntil(() => {
+    try {
+      return JSON.parse(readFileSync(join(home.dataFolder, 'pipe_takeoff_settings.json'), 'utf8')).pipes.some((/** @type {any} */ pipe) => pipe.size === '11.81');
+    } catch {
+      return false;
+    }
+  }, { what: 'the host file to hold the typed size' });
+
+  await click(app.page, '[data-pipe-takeoff-add]');
+  assert.equal(await app.page.evaluate(() => /** @type {HTMLInputElement} */ (document.activeElement).value), 'New Pipe Type');
+  assert.ok((await catalog()).pipes.some((/** @type {any} */ pipe) => pipe.category === 'New Pipe Type' && pipe.suffix === 'PIPE' && pipe.size === '15'));
+
+  await click(app.page, '[data-pipe-takeoff-restore-defaults]');
+  await app.page.waitForFunction(() => document.querySelector('.confirm-dialog-title')?.textContent === 'Restore Pipe Categories');
+  // The import merged the built-in rows into the catalog; only RCP 12, typed over above, is missing.
+  assert.equal(await app.page.evaluate(() => document.querySelector('.confirm-dialog-message')?.textContent),
+    'Restore 1 missing default pipe entry? Your custom pipe categories and sizes will remain.');
+  await click(app.page, '.confirm-dialog-confirm');
+  await click(app.page, '[data-pipe-takeoff-restore-defaults]');
+  await app.page.waitForFunction(() => document.querySelector('.confirm-dialog-title')?.textContent === 'Pipe Categories Are Current');
+  await click(app.page, '.confirm-dialog-confirm');
+
+  // The takeoff follows the catalog: its sizes now show in millimeters.
+  await click(app.page, '[data-tab="pipe-takeoff"]');
+  assert.equal(await app.page.evaluate((selector) => /** @type {HTMLInputElement} */ (document.querySelector(selector)).value, line(2, 'size')), '610');
+});
