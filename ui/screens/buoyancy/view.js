@@ -217,9 +217,6 @@ export function buildBuoyancyView(pane) {
       element('td', { className: 'buoyancy-formula', text: row.formula }),
       element('td', { className: 'buoyancy-value', text: formats.value(row.value, row.kind) }),
     ] })));
-    for (const input of pane.querySelectorAll('.buoyancy-inputs .measurement-field')) {
-      input.classList.toggle('is-zero-measurement', readLeadingNumber(input.querySelector('input')?.value) <= 0);
-    }
     openings.refreshRows();
     remember();
 
