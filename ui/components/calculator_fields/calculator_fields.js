@@ -15,6 +15,8 @@ import { convertUnitWeightText } from './concrete_pricing.js';
 
 /** What each dimension showed last, so that a unit change converts from it. @type {WeakMap<HTMLInputElement, { text: string, unit: string }>} */
 const shownValues = new WeakMap();
+/** The last conversion of each dimension, so that switching back restores the text it replaced. @type {WeakMap<HTMLInputElement, { fromText: string, fromUnit: string, toText: string, toUnit: string }>} */
+const lastConversions = new WeakMap();
 
 /**
  * Remembers the text and unit a dimension shows now.
@@ -67,7 +69,10 @@ export function enhanceDimension(input, select) {
   select.addEventListener('change', () => {
     const shown = shownValues.get(input);
     if (shown && shown.unit !== select.value) {
-      input.value = convertFieldText(shown.text, shown.unit, select.value);
+      const last = lastConversions.get(input);
+      const back = last && last.toText === shown.text && last.toUnit === shown.unit && last.fromUnit === select.value;
+      input.value = back ? last.fromText : convertFieldText(shown.text, shown.unit, select.value);
+      lastConversions.set(input, { fromText: shown.text, fromUnit: shown.unit, toText: input.value, toUnit: select.value });
       refreshMeasurementField(input);
     }
     noteShownValue(input);

@@ -54,7 +54,7 @@ export async function buildBoxCulvertView(pane) {
   const price = element('input', { className: 'calculator-number-input', attributes: { id: 'box-culvert-price-per-cy', type: 'number', inputmode: 'decimal', min: '0', step: '1' } });
   const basis = element('select', { attributes: { id: 'box-culvert-price-basis', 'aria-label': 'Price Per' } });
   basis.append(new Option('EA', 'ea'), new Option('FT', 'ft'));
-  const basisHolder = element('div', { className: 'calculator-inline-control', children: [basis] });
+  const basisHolder = element('div', { className: 'calculator-inline-control box-culvert-price-basis-toggle', children: [basis] });
   const renderBasis = showSelectAsToggle(basis, {
     className: 'unit-toggle', buttonClassName: 'unit-toggle-btn', focusable: false,
     label: (option) => (option.value === 'ft' ? culvertLabels(metric(), 'ft').feetButton : 'EA'),
