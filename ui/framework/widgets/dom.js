@@ -48,3 +48,12 @@ export function linkStylesheet(href) {
   if ([...document.querySelectorAll('link[rel="stylesheet"]')].some((link) => /** @type {HTMLLinkElement} */ (link).href === href)) return;
   document.head.append(element('link', { attributes: { rel: 'stylesheet', href } }));
 }
+
+/**
+ * Sets a node's text only when it differs, so redraws that change nothing cost no layout.
+ * @param {Node} node
+ * @param {string} text
+ */
+export function setText(node, text) {
+  if (node.textContent !== text) node.textContent = text;
+}

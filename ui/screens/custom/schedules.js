@@ -1,7 +1,7 @@
 // The workspace's row tables: risers, top openings and wall openings, with their row
 // rules (quantities, one piece per row, riser order and letters, wall-opening parts and
 // the continuation rows of an opening that runs into the next riser).
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, setText } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, measurementInches, refreshMeasurementField, unitSelectOf } from '../../framework/measure/measurement_field.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, mapUnitToSystem } from '../../framework/measure/units.js';
@@ -181,10 +181,12 @@ function copySizes(from, to, table) {
     const target = /** @type {HTMLInputElement} */ (control(to, field));
     const sourceUnit = unitSelectOf(source);
     const targetUnit = unitSelectOf(target);
-    if (sourceUnit && targetUnit) targetUnit.value = sourceUnit.value;
-    target.value = source.value;
+    const unitChanged = Boolean(sourceUnit && targetUnit && targetUnit.value !== sourceUnit.value);
+    if (unitChanged && sourceUnit && targetUnit) targetUnit.value = sourceUnit.value;
+    if (target.value !== source.value) target.value = source.value;
+    else if (!unitChanged) continue;
+    refreshMeasurementField(target);
   }
-  refreshRow(to);
 }
 
 /**
@@ -248,14 +250,14 @@ export function createSchedules({ system, structure, onChange }) {
     if (drawn !== wanted) select.replaceChildren(...options.map((option) => new Option(option.label, option.value)));
     // A part that went away (a riser cleared) stays chosen until the user picks another.
     if (!options.some((option) => option.value === value)) select.append(new Option(value, value));
-    select.value = value;
+    if (select.value !== value) select.value = value;
   }
 
   function refreshRiserLetters() {
     const letters = riserLetters(riserHeights(), structure().hasBase);
     rows('risers').forEach((row, index) => {
       const marker = /** @type {HTMLElement} */ (row.querySelector('.riser-letter'));
-      marker.textContent = letters[index];
+      setText(marker, letters[index]);
     });
   }
 
@@ -300,8 +302,10 @@ export function createSchedules({ system, structure, onChange }) {
           control(target, `${prefix}-part`).value = change.part;
         }
         copySizes(source, target, table);
-        control(target, `${prefix}-quantity`).value = control(source, `${prefix}-quantity`).value;
-        control(target, `${prefix}-allocation`).value = String(change.percent);
+        for (const [name, value] of [['quantity', control(source, `${prefix}-quantity`).value], ['allocation', String(change.percent)]]) {
+          const input = control(target, `${prefix}-${name}`);
+          if (input.value !== value) input.value = value;
+        }
       }
     }
     return split;

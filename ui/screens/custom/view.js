@@ -1,7 +1,7 @@
 // The custom workspace shared by the Customs, Tops and Weir Walls tabs: preferences,
 // structure sizes, schedules, results and the breakdown. Every input recalculates 300 ms
 // after the last keystroke; display choices redraw without a new calculation.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet, setText } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { messageDialog } from '../../framework/widgets/dialog.js';
 import { enhanceMeasurementField, measurementInches, refreshMeasurementField, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
@@ -126,7 +126,7 @@ function card(title, children, part) {
  * @param {HTMLElement} pane
  */
 export function buildCustomWorkspace(pane) {
-  pane.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./custom.css', import.meta.url).href } }));
+  linkStylesheet(new URL('./custom.css', import.meta.url).href);
   const system = () => getSettings().unitSystem;
 
   // Preferences.
@@ -353,7 +353,7 @@ export function buildCustomWorkspace(pane) {
   function refreshOtDisplay(/** @type {CustomForm} */ form) {
     const thickness = measurementInches(dims.topThickness.input);
     const jointIn = thickness > 0 ? otJointHeightIn(form) : 0;
-    otText.textContent = jointIn > 0 ? `(${formatMeasurement(thickness + jointIn, dims.topThickness.select.value, getSettings())} OT)` : '';
+    setText(otText, jointIn > 0 ? `(${formatMeasurement(thickness + jointIn, dims.topThickness.select.value, getSettings())} OT)` : '');
     /** @type {HTMLElement} */ (otText.parentElement).hidden = jointIn <= 0;
     return jointIn;
   }
@@ -367,10 +367,10 @@ export function buildCustomWorkspace(pane) {
       if (SHOWN_PARTS.includes(part)) /** @type {HTMLElement} */ (node).hidden = !isShown(part, tab, state);
     }
     const labels = tabLabels(tab, state);
-    structureTitle.textContent = labels['structure-section-title'];
+    setText(structureTitle, labels['structure-section-title']);
     for (const [id, text] of Object.entries(labels)) {
       const label = document.getElementById(`${id}-label`);
-      if (label && id !== 'structure-section-title') label.textContent = text;
+      if (label && id !== 'structure-section-title') setText(label, text);
     }
     for (const choice of shapeButtons.querySelectorAll('[data-tops-shape-value]')) {
       const active = choice.getAttribute('data-tops-shape-value') === shapeInput.value;
@@ -400,13 +400,15 @@ export function buildCustomWorkspace(pane) {
       deductWallOpenings: field('subtract-wall-opening-price').checked,
       capacityDeduction: form.dims.capacityDeduction,
     });
-    weightTile.value.textContent = texts.weight;
-    wallWeightTile.value.textContent = texts.wallOpenings;
-    volumeTile.value.textContent = texts.volume;
-    priceTile.value.textContent = texts.price;
-    gallonsTile.caption.textContent = texts.gallonsLabel;
-    gallonsTile.value.textContent = texts.gallons;
-    warningsList.replaceChildren(...texts.warnings.map((warning) => element('li', { text: warning })));
+    setText(weightTile.value, texts.weight);
+    setText(wallWeightTile.value, texts.wallOpenings);
+    setText(volumeTile.value, texts.volume);
+    setText(priceTile.value, texts.price);
+    setText(gallonsTile.caption, texts.gallonsLabel);
+    setText(gallonsTile.value, texts.gallons);
+    if ([...warningsList.children].map((item) => item.textContent).join('\n') !== texts.warnings.join('\n')) {
+      warningsList.replaceChildren(...texts.warnings.map((warning) => element('li', { text: warning })));
+    }
     warningsList.hidden = texts.warnings.length === 0;
     renderCustomBreakdown(breakdown, {
       tab,
