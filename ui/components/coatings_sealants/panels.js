@@ -19,7 +19,7 @@
 //   extras; panels.applyOpenStates(extras) restores them; panels.refresh() after the form
 //   state was applied (lists refilled, controls enabled or not, displays redrawn);
 //   panels.clearAll() for "Clear All"; panels.destroy() stops following the catalogs.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement, setIcon, drawIcons } from '../../framework/widgets/icons.js';
 import { stepValue } from '../../framework/measure/rounding.js';
 import { getSettings } from '../../framework/settings/settings_store.js';
@@ -35,13 +35,6 @@ import { estimateColumns } from './breakdown_columns.js';
 /** @typedef {import('./breakdown_columns.js').EstimateColumns} EstimateColumns */
 
 const BASIS_LABELS = /** @type {Record<string, string>} */ ({ inside: 'Inside', midpoint: 'Midpoint', outside: 'Outside' });
-
-let stylesheetLinked = false;
-function linkPanelStylesheet() {
-  if (stylesheetLinked) return;
-  stylesheetLinked = true;
-  document.head.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./panels.css', import.meta.url).href } }));
-}
 
 /**
  * A panel frame: heading, show/hide toggle and the body.
@@ -130,7 +123,7 @@ function wholeAtLeastOne(text) {
  * @param {{ idPrefix?: string, onChange?: () => void }} [options]
  */
 export function mountEstimatePanels(container, { idPrefix = '', onChange = () => {} } = {}) {
-  linkPanelStylesheet();
+  linkStylesheet(new URL('./panels.css', import.meta.url).href);
   const id = (/** @type {string} */ name) => `${idPrefix}${name}`;
 
   // Coatings

@@ -1,15 +1,11 @@
 // Pieces the Settings page's catalog tables share: fields that select their text when
 // entered, icon buttons, unit toggles and the tables' stylesheet.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 
-let stylesheetLinked = false;
-
-/** Links the catalog tables' stylesheet once. */
+/** Links the catalog tables' stylesheet. */
 export function linkCatalogStylesheet() {
-  if (stylesheetLinked) return;
-  stylesheetLinked = true;
-  document.head.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./catalogs.css', import.meta.url).href } }));
+  linkStylesheet(new URL('./catalogs.css', import.meta.url).href);
 }
 
 /**

@@ -4,8 +4,9 @@
 import { element, button } from '../../framework/widgets/dom.js';
 import { drawIcons } from '../../framework/widgets/icons.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
-import { JOINTS_KEY, STRUCTURE_SIZE_UNITS_KEY } from '../../framework/settings/company_defaults.js';
-import { isRecord, newCatalogId } from '../coatings_sealants/catalog_records.js';
+import { STRUCTURE_SIZE_UNITS_KEY } from '../../framework/settings/company_defaults.js';
+import { newCatalogId } from '../coatings_sealants/catalog_records.js';
+import { loadJointDesigns, onJointDesignsUpdated } from '../joint_library/joint_designs.js';
 import { tableInput, iconButton, unitToggle, headingCell, plainSelect, linkCatalogStylesheet, selectTextOnEntry } from '../coatings_sealants/table_fields.js';
 import { readCompanyBoxSizes, readCompanyManholeSizes, saveBoxSizes, saveManholeSizes, STRUCTURE_SIZES_CHANGED_EVENT } from './size_store.js';
 import { SIZE_TABLES, TABLE_UNITS, UNIT_BUTTONS, tableUnits, dimensionText, dimensionInches, sizeFromRow, jointOptions, arrowTarget } from './size_table_model.js';
@@ -22,13 +23,6 @@ import { SIZE_TABLES, TABLE_UNITS, UNIT_BUTTONS, tableUnits, dimensionText, dime
  * @property {Record<string, HTMLInputElement>} dimensions by record key
  * @property {Record<string, string>} drawnTexts
  */
-
-/** The joint designs of the library, as far as the size tables need them. */
-function jointDesigns() {
-  const stored = readStoredJsonOr(JOINTS_KEY, []);
-  return (Array.isArray(stored) ? stored : []).filter(isRecord).filter((design) => typeof design.id === 'string' && design.id)
-    .map((design) => ({ id: String(design.id), name: typeof design.name === 'string' ? design.name : '' }));
-}
 
 /**
  * One of the two tables.
@@ -148,7 +142,7 @@ function createSizeTable(kind) {
       unitToggle(TABLE_UNITS.map((value) => ({ value, label: UNIT_BUTTONS[value] })), unit(), 'data-structure-size-unit', chooseUnit, `${spec.title} unit`),
       add,
     );
-    const designs = jointDesigns();
+    const designs = loadJointDesigns();
     rows = [];
     body.replaceChildren(...stored.map((size) => drawRow(size, designs)));
     drawIcons(root);
@@ -206,7 +200,7 @@ export function createStructureSizesEditor(container) {
     if (kind === 'boxes' || kind === 'all') tables.boxes.draw();
     if (kind === 'manholes' || kind === 'all') tables.manholes.draw();
   });
-  window.addEventListener('joint-designs-updated', () => { tables.boxes.draw(); tables.manholes.draw(); });
+  onJointDesignsUpdated(() => { tables.boxes.draw(); tables.manholes.draw(); });
   tables.boxes.draw();
   tables.manholes.draw();
 }
