@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import {
   normaliseBoxSizes, normaliseManholeSizes, readDimension, splitBoxPresets, splitManholeSizes, builtInBoxSizes, builtInManholeSizes,
 } from '../../../../ui/components/structure_sizes/size_records.js';
-import { dimensionText, dimensionInches, sizeFromRow, jointOptions, tableUnits } from '../../../../ui/components/structure_sizes/size_table_model.js';
+import { dimensionText, dimensionInches, sizeFromRow, jointOptions, tableUnits, arrowTarget } from '../../../../ui/components/structure_sizes/size_table_model.js';
 
 test('dimensions are read from their text; anything else counts 0', () => {
   const cases = [[' 48" ', 48], ["4'", 4], ['5.5 in', 5.5], ['-3', 0], ['abc', 0], ['1-2', 0], [12, 12], [null, 0], ['', 0]];
@@ -90,4 +90,13 @@ test('default joint options name a missing design', () => {
   const designs = [{ id: 'a', name: 'Standard' }, { id: 'b', name: ' ' }];
   assert.deepEqual(jointOptions(designs, 'gone').map((o) => o.label), ['Default Joint', 'Standard', 'Joint', 'Missing Joint']);
   assert.equal(jointOptions(designs, 'a').length, 3);
+});
+
+test('arrow keys move along a row and between rows, and stop at the edges', () => {
+  const lengths = [9, 9, 4];
+  const cases = [
+    ['ArrowLeft', 0, 0, null], ['ArrowLeft', 1, 3, [1, 2]], ['ArrowRight', 1, 8, null], ['ArrowRight', 0, 2, [0, 3]],
+    ['ArrowUp', 0, 5, null], ['ArrowUp', 1, 5, [0, 5]], ['ArrowDown', 1, 7, [2, 3]], ['ArrowDown', 2, 1, null], ['Tab', 0, 0, null],
+  ];
+  for (const [key, row, column, expected] of cases) assert.deepEqual(arrowTarget(key, row, column, lengths), expected, `${key} ${row},${column}`);
 });
