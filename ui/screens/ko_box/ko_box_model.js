@@ -2,12 +2,12 @@
 // floor, joints and knock-out panels, coating areas and sealant length. No DOM here.
 import { inchesPerUnit, normaliseWeightUnit, unitWeightToLbPerCy, pricePerM3ToPerCy } from '../../framework/measure/units.js';
 import { fieldNumber } from '../../components/calculator_fields/field_texts.js';
-import { ROUNDING_METHODS, normaliseIncrement } from './materials.js';
+import { FIXED_INCREMENTS, ROUNDING_METHODS, numberText } from '../../components/coatings_sealants/catalog_records.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
 /** @typedef {import('../../framework/measure/units.js').WeightUnit} WeightUnit */
-/** @typedef {import('./materials.js').Coating} Coating */
-/** @typedef {import('./materials.js').Sealant} Sealant */
+/** @typedef {import('../../components/coatings_sealants/catalog_records.js').Coating} Coating */
+/** @typedef {import('../../components/coatings_sealants/catalog_records.js').Sealant} Sealant */
 /** @typedef {Record<string, string | boolean>} KoFields the form: element id → text or check box state */
 
 /**
@@ -156,6 +156,18 @@ export function readKoValues(fields, { joints, coatings, sealants, unitSystem, g
 }
 
 /**
+ * The tab's rounding increment: a listed one, "custom", or a positive number (4 decimals);
+ * null for anything else.
+ * @param {unknown} value
+ */
+export function koIncrement(value) {
+  const text = String(value ?? '').trim().toLowerCase();
+  if (text === 'custom' || FIXED_INCREMENTS.includes(text)) return text;
+  const number = fieldNumber(text);
+  return number > 0 ? numberText(Number(number.toFixed(4))) : null;
+}
+
+/**
  * The catalog sealant with the tab's lap and rounding laid over it.
  * @param {Sealant} sealant @param {KoFields} fields
  * @returns {Sealant}
@@ -164,11 +176,11 @@ export function effectiveSealant(sealant, fields) {
   const lap = fieldNumber(fields['ko-box-sealant-lap']);
   const method = text(fields, 'ko-box-sealant-rounding-method');
   const custom = fieldNumber(fields['ko-box-sealant-rounding-custom']);
-  const increment = normaliseIncrement(fields['ko-box-sealant-rounding-increment']);
+  const increment = koIncrement(fields['ko-box-sealant-rounding-increment']);
   return {
     ...sealant,
     lapInches: Number.isFinite(lap) && lap >= 0 ? lap : sealant.lapInches,
-    roundingMethod: /** @type {Sealant['roundingMethod']} */ (ROUNDING_METHODS.includes(method) ? method : sealant.roundingMethod),
+    roundingMethod: ROUNDING_METHODS.find((known) => known === method) ?? sealant.roundingMethod,
     roundingIncrement: increment ?? sealant.roundingIncrement ?? 'whole',
     customRoundingIncrement: custom > 0 ? Number(custom.toFixed(4)) : sealant.customRoundingIncrement || 1,
   };

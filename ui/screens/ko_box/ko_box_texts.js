@@ -4,7 +4,7 @@ import { M3_PER_CY } from '../../framework/measure/units.js';
 import { formatPrice, formatVolume, formatWeight } from '../../framework/measure/formatting.js';
 import { displayWeight } from '../../framework/settings/settings_model.js';
 import { decimalsText } from '../../components/calculator_fields/field_texts.js';
-import { sealantQuantityText } from './materials.js';
+import { sealantQuantityText } from '../../components/coatings_sealants/sealant_plan.js';
 
 /** @typedef {import('./ko_box_model.js').KoValues} KoValues */
 /** @typedef {import('./ko_box_model.js').KoResult} KoResult */

@@ -10,8 +10,7 @@ import { stepValue } from '../../framework/measure/rounding.js';
 import { WEIGHT_UNITS, inchesPerUnit, isLengthUnit, mapUnitToSystem } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { unitSystemLabels } from '../../framework/settings/settings_options.js';
-import { COATINGS_KEY, JOINTS_KEY, SEALANTS_KEY } from '../../framework/settings/company_defaults.js';
-import { readStoredJson, readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
+import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
 import {
   dimensionRow, markZeroMeasurements, setDimension, setUnitWeight, unitWeightControl,
 } from '../../components/calculator_fields/calculator_fields.js';
@@ -20,10 +19,15 @@ import { followGlobalPricing } from '../../components/calculator_fields/concrete
 import { KO_BOX_STATE_KEY } from './defaults.js';
 import { KO_DIMENSIONS, PANEL_HEIGHT_IDS, computeKoBox, panelQuantity, readKoValues } from './ko_box_model.js';
 import { breakdownRows, knockoutCells, knockoutClipboardText, knockoutRows, summaryTexts } from './ko_box_texts.js';
-import { ROUNDING_INCREMENTS, numberText, packageLengthFeet, readCoatings, readSealants } from './materials.js';
+import { FIXED_INCREMENTS, numberText } from '../../components/coatings_sealants/catalog_records.js';
+import { COATINGS_CHANGED_EVENT, SEALANTS_CHANGED_EVENT, readCoatings, readSealants } from '../../components/coatings_sealants/catalog_store.js';
+import { packageLength } from '../../components/coatings_sealants/sealant_plan.js';
+import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
+import { jointDisplayName } from '../../components/joint_library/joint_model.js';
+import { pairSvg } from '../../components/joint_library/joint_drawing_view.js';
 import { checkBox, collapsiblePanel, fieldRow, flashCopied, stepperField } from '../../components/calculator_fields/panel_controls.js';
 
-/** @typedef {import('./ko_box_model.js').JointDesign} JointDesign */
+/** @typedef {import('../../components/joint_library/joint_model.js').JointDesign} JointDesign */
 /** @typedef {import('./ko_box_model.js').KoFields} KoFields */
 /** @typedef {{ fields: KoFields, materials: { coatingExpanded: boolean, sealantExpanded: boolean }, breakdownExpanded: boolean }} KoState */
 
@@ -45,16 +49,8 @@ const CLEARED_TEXTS = {
   'ko-box-velmar-zero-side': 'length',
 };
 
-/** @param {JointDesign} design */
-const designName = (design) => (String(design.name ?? '').trim() || 'Joint');
 /** @param {JointDesign[]} designs */
-const jointOptions = (designs) => [{ value: '', label: 'No Joint' }, ...designs.map((design) => ({ value: design.id, label: designName(design) }))];
-
-/** @returns {JointDesign[]} */
-function readJointDesigns() {
-  const stored = readStoredJsonOr(JOINTS_KEY, []);
-  return Array.isArray(stored) ? stored.filter((design) => design && typeof design === 'object' && typeof design.id === 'string') : [];
-}
+const jointOptions = (designs) => [{ value: '', label: 'No Joint' }, ...designs.map((design) => ({ value: design.id, label: jointDisplayName(design) }))];
 
 /**
  * @param {string} id @param {[value: string, label: string][]} options
@@ -72,6 +68,7 @@ function plainSelect(id, options) {
 export function buildKoBoxView(pane) {
   pane.append(
     element('link', { attributes: { rel: 'stylesheet', href: new URL('../../components/calculator_fields/calculator_fields.css', import.meta.url).href } }),
+    element('link', { attributes: { rel: 'stylesheet', href: new URL('../../components/joint_library/joint_library.css', import.meta.url).href } }),
     element('link', { attributes: { rel: 'stylesheet', href: new URL('./ko_box.css', import.meta.url).href } }),
   );
   const system = () => getSettings().unitSystem;
@@ -109,9 +106,37 @@ export function buildKoBoxView(pane) {
   const bottomJoint = plainSelect('ko-box-bottom-joint', [['', 'No Joint']]);
   topJoint.setAttribute('aria-label', 'Top Joint');
   bottomJoint.setAttribute('aria-label', 'Bottom Joint (Riser Only)');
-  const jointRows = [fieldRow('Top Joint', element('div', { children: [topJoint] }), 'ko-box-top-joint'), fieldRow('Bottom Joint (Riser Only)', element('div', { children: [bottomJoint] }), 'ko-box-bottom-joint')];
+  const topJointHolder = element('div', { className: 'ko-box-joint-control', children: [topJoint] });
+  const bottomJointHolder = element('div', { className: 'ko-box-joint-control', children: [bottomJoint] });
+  const jointRows = [fieldRow('Top Joint', topJointHolder, 'ko-box-top-joint'), fieldRow('Bottom Joint (Riser Only)', bottomJointHolder, 'ko-box-bottom-joint')];
   const topJointList = createOptionDropdown(topJoint);
   const bottomJointList = createOptionDropdown(bottomJoint);
+  /**
+   * The drawing of the chosen design beside a joint list; hovering or focusing an option
+   * of the open list shows that design instead.
+   * @param {HTMLSelectElement} select @param {ReturnType<typeof createOptionDropdown>} list @param {HTMLElement} holder
+   */
+  const jointPreview = (select, list, holder) => {
+    const preview = element('figure', { className: 'joint-pair-preview ko-box-joint-preview' });
+    holder.append(preview);
+    const show = (/** @type {string} */ id) => {
+      const design = joints.find((item) => item.id === id);
+      preview.hidden = !design;
+      preview.replaceChildren(...(design ? [pairSvg(design)] : []));
+    };
+    const onPointer = (/** @type {Event} */ event) => {
+      if (list.trigger.getAttribute('aria-expanded') !== 'true') return;
+      const choice = event.target instanceof Element ? event.target.closest('.option-dropdown-choice') : null;
+      if (!choice) return;
+      const index = [...document.querySelectorAll('.option-dropdown-list .option-dropdown-choice')].indexOf(choice);
+      const option = jointOptions(joints)[index];
+      if (option) show(option.value);
+    };
+    document.addEventListener('mouseover', onPointer);
+    document.addEventListener('focusin', onPointer);
+    new MutationObserver(() => show(select.value)).observe(list.trigger, { attributes: true, attributeFilter: ['aria-expanded'] });
+    return () => show(select.value);
+  };
 
   // Coatings.
   const coatingPanel = collapsiblePanel('Coatings', 'ko-box-coating-toggle', 'ko-box-coating-body', 'coatings');
@@ -242,9 +267,11 @@ export function buildKoBoxView(pane) {
   const controls = Object.fromEntries([...pane.querySelectorAll('input[id], select[id]')].map((node) => [node.id, /** @type {HTMLInputElement | HTMLSelectElement} */ (node)]));
   let breakdownExpanded = true;
   let applying = false;
-  let coatings = readCoatings(readStoredJsonOr(COATINGS_KEY, []));
-  let sealants = readSealants(readStoredJsonOr(SEALANTS_KEY, []));
-  let joints = readJointDesigns();
+  let coatings = readCoatings();
+  let sealants = readSealants();
+  /** @type {JointDesign[]} */
+  let joints = loadJointDesigns();
+  const jointPreviews = [jointPreview(topJoint, topJointList, topJointHolder), jointPreview(bottomJoint, bottomJointList, bottomJointHolder)];
 
   /** @returns {KoFields} */
   const readFields = () => Object.fromEntries(Object.entries(controls).map(([id, node]) => [id, node instanceof HTMLInputElement && node.type === 'checkbox' ? node.checked : node.value]));
@@ -255,6 +282,7 @@ export function buildKoBoxView(pane) {
     for (const [select, list] of /** @type {const} */ ([[topJoint, topJointList], [bottomJoint, bottomJointList]])) {
       list.render(options, options.some((option) => option.value === select.value) ? select.value : '');
     }
+    for (const showChosen of jointPreviews) showChosen();
   };
   const fillSelect = (/** @type {HTMLSelectElement} */ select, /** @type {string} */ none, /** @type {{ id: string, name: string }[]} */ items) => {
     const current = select.value;
@@ -264,7 +292,7 @@ export function buildKoBoxView(pane) {
   const selectedSealant = () => sealants.find((item) => item.id === sealant.value) ?? null;
   /** The increment select and custom field showing a catalog increment. @param {string} increment @param {number} custom */
   const showIncrement = (increment, custom) => {
-    if (increment === 'custom' || ROUNDING_INCREMENTS.includes(increment)) {
+    if (increment === 'custom' || FIXED_INCREMENTS.includes(increment)) {
       roundingIncrement.value = increment;
       roundingCustom.value = numberText(custom);
     } else {
@@ -300,7 +328,7 @@ export function buildKoBoxView(pane) {
     sealantPanel.body.setAttribute('data-material-empty', String(noSealant));
     sealant.classList.toggle('is-empty-selection', noSealant);
     const unit = unitType.value === 'box' ? 'box' : 'roll';
-    const length = packageLengthFeet(chosen, unit);
+    const length = packageLength(chosen, unit);
     lengthDisplay.textContent = chosen && length > 0 ? numberText(length) : '-';
     unitLabel.textContent = `ft per ${unit}`;
     for (const packageButton of packageButtons) {
@@ -360,6 +388,7 @@ export function buildKoBoxView(pane) {
       input.value = fieldText((result.panelHeightFt * 12) / inchesPerUnit(unit), unit);
       refreshMeasurementField(input);
     }
+    for (const showChosen of jointPreviews) showChosen();
     const floorActive = result.hasFloor;
     bottomJointList.trigger.disabled = floorActive;
     bottomJointList.trigger.title = floorActive ? BOTTOM_JOINT_TITLE : '';
@@ -523,21 +552,21 @@ export function buildKoBoxView(pane) {
     recompute();
     save();
   });
-  window.addEventListener('joint-designs-updated', () => {
-    joints = readJointDesigns();
+  onJointDesignsUpdated((designs) => {
+    joints = designs;
     fillJoints();
     recompute();
     save();
   });
-  window.addEventListener('dovrin-coatings-changed', () => {
-    coatings = readCoatings(readStoredJsonOr(COATINGS_KEY, []));
+  window.addEventListener(COATINGS_CHANGED_EVENT, () => {
+    coatings = readCoatings();
     fillSelect(coating, 'No Coating', coatings);
     refreshMaterials();
     recompute();
     save();
   });
-  window.addEventListener('dovrin-sealants-changed', () => {
-    sealants = readSealants(readStoredJsonOr(SEALANTS_KEY, []));
+  window.addEventListener(SEALANTS_CHANGED_EVENT, () => {
+    sealants = readSealants();
     fillSelect(sealant, 'No Sealant', sealants);
     refreshMaterials();
     recompute();

@@ -4,7 +4,7 @@ import { KO_DIMENSIONS, computeKoBox, readKoValues } from '../../../../ui/screen
 import {
   breakdownRows, knockoutClipboardText, knockoutCells, knockoutRows, summaryTexts, totalRowLabel, wallAverageText,
 } from '../../../../ui/screens/ko_box/ko_box_texts.js';
-import { readSealants, sealantQuantityText } from '../../../../ui/screens/ko_box/materials.js';
+import { sealantCatalog } from '../../../../ui/components/coatings_sealants/catalog_records.js';
 import { normaliseSettings } from '../../../../ui/framework/settings/settings_model.js';
 import { SEED_JOINT_DESIGNS, STANDARD_JOINT_ID } from '../../../../ui/framework/settings/company_defaults.js';
 
@@ -27,7 +27,7 @@ const JOINTS = [
   { id: 'flat-none', name: 'Flat', lower_operation: 'none', lower_height_in: 2, lower_width_in: 3, upper_operation: 'add', upper_height_in: 2, upper_width_in: 0 },
 ];
 const COATINGS = [{ id: 'c150', name: 'C', coverage: 150 }];
-const SEALANTS = readSealants([{ id: 'box116', name: 'S', unitType: 'box', boxLengthFeet: 116, rollLengthFeet: 14.5, roundingIncrement: 'whole' }]);
+const SEALANTS = sealantCatalog([{ id: 'box116', name: 'S', unitType: 'box', boxLengthFeet: 116, rollLengthFeet: 14.5, roundingIncrement: 'whole' }]);
 
 /** @param {Record<string, string | boolean>} [changes] @param {'imperial' | 'metric'} [unitSystem] */
 const values = (changes = {}, unitSystem = 'imperial') => readKoValues({ ...DEFAULT_FIELDS, ...changes },
@@ -145,23 +145,6 @@ test('KO box coating and sealant cells', () => {
   assert.equal(breakdownRows(sealed, result, settings, false)[0].cells.sealant, '0.22 boxes');
   const up = values({ 'ko-box-sealant': 'box116', 'ko-box-sealant-unit-type': 'box', 'ko-box-sealant-rounding-method': 'up' });
   assert.equal(breakdownRows(up, computeKoBox(up), settings, false)[0].cells.sealant, '1 box');
-});
-
-test('sealant quantity text', () => {
-  const [box] = readSealants([{ id: 's', unitType: 'box', boxLengthFeet: 116, rollLengthFeet: 10 }]);
-  const cases = [
-    // length ft, unit, method, increment, text
-    [15, 'box', 'nearest', 'whole', '0.13 boxes'],
-    [15, 'box', 'up', 'whole', '1 box'],
-    [12, 'roll', 'up', '0.5', '1.5 rolls'],
-    [12, 'roll', 'nearest', 'none', '1.2 rolls'],
-    [10, 'roll', 'nearest', 'whole', '1 roll'],
-    [0, 'roll', 'nearest', 'whole', '-'],
-  ];
-  for (const [length, unit, method, increment, expected] of cases) {
-    assert.equal(sealantQuantityText(/** @type {number} */ (length), { ...box, roundingMethod: /** @type {any} */ (method), roundingIncrement: /** @type {string} */ (increment) }, /** @type {string} */ (unit)), expected);
-  }
-  assert.equal(sealantQuantityText(15, null, 'box'), '-');
 });
 
 test('Velmar knockout rows, angles and clipboard text', () => {
