@@ -151,6 +151,9 @@ test('manhole sizes: feet, the workspace sizes kept, default joint cleared with 
   assert.equal(await value(diameter), "4'");
   await enter(diameter, '5');
   assert.equal(await value(diameter), "5'");
+  // Letters would leave the size without a diameter and drop it: the stored one stays.
+  await enter(diameter, 'abc');
+  assert.equal(await value(diameter), "5'");
   const sizes = await stored('dovrin.manholeSizePresets.v1');
   assert.deepEqual(sizes.map((/** @type {any} */ s) => [s.label, s.diameter_in]),
     [['Mine', 54], ['48 inch Manhole', 60], ['60 inch Manhole', 60], ['72 inch Manhole', 72]]);

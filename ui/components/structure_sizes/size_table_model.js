@@ -35,6 +35,8 @@ export const SIZE_TABLES = {
   },
 };
 
+const SIZE_KEYS = ['diameter_in', 'side_1_in', 'side_2_in'];
+
 /** @type {Record<TableUnit, number>} */
 const INCHES_PER = { inches: 1, feet: 12, meters: 1000 / 25.4, centimeters: 10 / 25.4, millimeters: 1 / 25.4 };
 /** @type {Partial<Record<TableUnit, string>>} */
@@ -99,7 +101,10 @@ export function sizeFromRow(stored, row, kind, unit) {
   for (const { key } of SIZE_TABLES[kind].columns) {
     const text = row.texts[key] ?? '';
     const storedInches = typeof stored?.[key] === 'number' ? stored[key] : undefined;
-    size[key] = text === row.drawnTexts[key] && storedInches !== undefined ? storedInches : dimensionInches(text, unit);
+    const typed = text === row.drawnTexts[key] && storedInches !== undefined ? storedInches : dimensionInches(text, unit);
+    // A size without a diameter or a side is dropped from the list: an unreadable or zero
+    // entry there keeps the stored length instead of deleting the size.
+    size[key] = typed <= 0 && SIZE_KEYS.includes(key) && storedInches !== undefined && storedInches > 0 ? storedInches : typed;
   }
   if (row.joint) {
     size.default_joint_design_id = row.joint;

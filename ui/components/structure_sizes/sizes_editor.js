@@ -9,7 +9,7 @@ import { newCatalogId } from '../coatings_sealants/catalog_records.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../joint_library/joint_designs.js';
 import { tableInput, iconButton, unitToggle, headingCell, plainSelect, linkCatalogStylesheet, selectTextOnEntry } from '../coatings_sealants/table_fields.js';
 import { readCompanyBoxSizes, readCompanyManholeSizes, saveBoxSizes, saveManholeSizes, STRUCTURE_SIZES_CHANGED_EVENT } from './size_store.js';
-import { SIZE_TABLES, TABLE_UNITS, UNIT_BUTTONS, tableUnits, dimensionText, dimensionInches, sizeFromRow, jointOptions, arrowTarget } from './size_table_model.js';
+import { SIZE_TABLES, TABLE_UNITS, UNIT_BUTTONS, tableUnits, dimensionText, sizeFromRow, jointOptions, arrowTarget } from './size_table_model.js';
 
 /** @typedef {import('./size_records.js').SizeRecord} SizeRecord */
 /** @typedef {import('./size_table_model.js').SizeKind} SizeKind */
@@ -90,9 +90,9 @@ function createSizeTable(kind) {
       row.dimensions[column.key] = input;
       row.drawnTexts[column.key] = input.value;
       input.addEventListener('change', () => {
-        const inches = dimensionInches(input.value, unit());
         saveTable();
-        input.value = dimensionText(inches, unit());
+        const saved = stored.find((other) => other.id === row.id)?.[column.key];
+        input.value = dimensionText(Number(saved) || 0, unit());
         row.drawnTexts[column.key] = input.value;
       });
       return element('td', { children: [input] });

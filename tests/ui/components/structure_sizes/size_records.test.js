@@ -73,6 +73,10 @@ test('a row read back: dimensions in inches, untouched texts kept exactly, defau
   const feet = sizeFromRow(stored, row({ texts: { diameter_in: '5', wall_thickness_in: "0.4167'" }, drawnTexts: { diameter_in: "4'", wall_thickness_in: "0.4167'" } }), 'manholes', 'feet');
   assert.deepEqual([feet.label, feet.diameter_in, feet.wall_thickness_in, feet.extra, feet.base_wall_height_in], ['48 MH', 60, 5, 1, 0]);
 
+  // Letters in a diameter would drop the size from the list: the stored diameter stays; other lengths read 0.
+  const letters = sizeFromRow(stored, row({ texts: { diameter_in: 'abc', wall_thickness_in: 'abc' }, drawnTexts: { diameter_in: '48"', wall_thickness_in: '5"' } }), 'manholes', 'inches');
+  assert.deepEqual([letters.diameter_in, letters.wall_thickness_in], [48, 0]);
+
   const chosen = sizeFromRow(stored, row({ joint: 'j1' }), 'manholes', 'inches');
   assert.deepEqual([chosen.default_joint_design_id, chosen.top_joint_design_id, chosen.bottom_joint_design_id, chosen.top_joint_mode, chosen.bottom_joint_mode],
     ['j1', 'j1', 'j1', 'subtract', 'add']);
