@@ -3,7 +3,7 @@
 import { element, button } from './dom.js';
 import { iconElement } from './icons.js';
 
-/** @typedef {{ value: string, label: string, deleteLabel?: string }} DropdownOption */
+/** @typedef {{ value: string, label: string, deleteLabel?: string, deleteAriaLabel?: string }} DropdownOption */
 
 const MIN_ROOM_BELOW = 140;
 const MIN_LIST_HEIGHT = 120;
@@ -115,6 +115,7 @@ export function createOptionDropdown(select, { onDelete, onPreview, placeholder 
       const row = element('div', { className: 'option-dropdown-row', children: [choice] });
       if (option.deleteLabel && onDelete) {
         const remove = button({ className: 'option-dropdown-delete', title: option.deleteLabel, children: [iconElement('x', 12)] });
+        if (option.deleteAriaLabel) remove.setAttribute('aria-label', option.deleteAriaLabel);
         remove.addEventListener('click', () => {
           close();
           onDelete(option.value);

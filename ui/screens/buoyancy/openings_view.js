@@ -3,29 +3,24 @@
 // save-as-preset and clear buttons. Rows are numbered for as long as the app runs.
 import { element, button } from '../../framework/widgets/dom.js';
 import { iconElement, drawIcons } from '../../framework/widgets/icons.js';
-import { createOptionDropdown } from '../../framework/widgets/option_dropdown.js';
 import { enhanceMeasurementField, refreshMeasurementField } from '../../framework/measure/measurement_field.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit } from '../../framework/measure/units.js';
 import { readLeadingNumber, stepValue } from '../../framework/measure/rounding.js';
 import { getSettings } from '../../framework/settings/settings_store.js';
 import { dimensionText } from './buoyancy_format.js';
 import { fieldFeet } from './buoyancy_model.js';
-import { wallPresetList, wallPresetKey, withSavedWallPreset, withDeletedWallPreset } from './wall_opening_presets.js';
 import { selectTextOnEntry } from './field_focus.js';
-import { OPENING_PRESETS_CHANGED_EVENT, loadPresetSet, readLocalPresetSet, storePresetSet } from './wall_opening_preset_store.js';
+import { createOpeningPresetPicker } from '../../components/opening_presets/preset_picker.js';
+import { loadOpeningPresets, savePreset } from '../../components/opening_presets/preset_store.js';
 
 /** @typedef {'round' | 'rectangular'} OpeningShape */
 /** @typedef {import('./buoyancy_model.js').OpeningRowForm} OpeningRowForm */
-/** @typedef {import('./wall_opening_presets.js').OpeningPresetSet} OpeningPresetSet */
 
 const SHAPES = /** @type {const} */ ({
-  round: { kind: 'wall_round', heading: 'Round/Elliptical Width', phrase: 'choose a round wall opening', add: 'Add round or elliptical wall opening' },
-  rectangular: { kind: 'wall_rect', heading: 'Rectangular Width', phrase: 'choose a rectangular wall opening', add: 'Add rectangular wall opening' },
+  round: { kind: 'wall_round', heading: 'Round/Elliptical Width', add: 'Add round or elliptical wall opening' },
+  rectangular: { kind: 'wall_rect', heading: 'Rectangular Width', add: 'Add rectangular wall opening' },
 });
 const SAVED_FEEDBACK_MS = 1500;
-
-/** "choose a round wall opening" → "Choose a Round Wall Opening". @param {string} phrase */
-const listHeading = (phrase) => phrase.split(' ').map((word) => (word === 'a' ? word : word[0].toUpperCase() + word.slice(1))).join(' ');
 
 let nextRowNumber = 1;
 
@@ -38,7 +33,7 @@ let nextRowNumber = 1;
  * @property {HTMLSelectElement} unit
  * @property {HTMLInputElement} quantity
  * @property {HTMLButtonElement} save
- * @property {(presets: OpeningPresetSet) => void} renderPresets
+ * @property {() => void} dispose
  */
 
 /**
@@ -67,8 +62,6 @@ export function createOpeningsPanel(onChange) {
 
   /** @type {OpeningRow[]} */
   let rows = [];
-  /** @type {OpeningPresetSet} */
-  let presets = readLocalPresetSet();
 
   const system = () => getSettings().unitSystem;
   const smallUnit = () => (system() === 'metric' ? 'millimeters' : 'inches');
@@ -106,13 +99,12 @@ export function createOpeningsPanel(onChange) {
   /** @param {OpeningShape} shape @returns {OpeningRow} */
   function addRow(shape) {
     const prefix = `buoyancy-${shape}-opening-${nextRowNumber++}`;
-    const { kind, phrase } = SHAPES[shape];
+    const { kind } = SHAPES[shape];
     const width = element('input', { attributes: { id: `${prefix}-width-value`, type: 'number', 'aria-label': 'Opening width' } });
     const height = element('input', { attributes: { id: `${prefix}-height-value`, type: 'number', 'aria-label': 'Opening height' } });
     const unit = element('select', { attributes: { id: `${prefix}-unit`, 'aria-label': 'Opening unit' } });
     unit.append(...SYSTEM_LENGTH_UNITS[system()].map((unitKey) => new Option(LENGTH_UNITS[unitKey].label, unitKey)));
     const quantity = element('input', { className: 'buoyancy-number buoyancy-qty-input', attributes: { id: `${prefix}-qty`, type: 'text', inputmode: 'numeric', autocomplete: 'off', 'aria-label': 'Quantity' } });
-    const presetSelect = element('select', { attributes: { 'aria-label': phrase[0].toUpperCase() + phrase.slice(1) } });
     const quantityStep = (/** @type {-1 | 1} */ direction) => {
       const stepper = button({ className: 'measurement-step-btn', title: direction < 0 ? 'Decrease quantity' : 'Increase quantity', children: [iconElement(direction < 0 ? 'minus' : 'plus', 14)] });
       stepper.tabIndex = -1;
@@ -126,7 +118,7 @@ export function createOpeningsPanel(onChange) {
     const save = button({ className: 'buoyancy-icon-btn', title: 'Save opening preset', label: 'Save wall opening preset', children: [iconElement('pin', 15)] });
     const clear = button({ className: 'buoyancy-icon-btn', title: 'Clear line', label: 'Clear wall opening line', children: [iconElement('x', 15)] });
     const node = element('div', { className: 'buoyancy-opening-row', attributes: { 'data-opening-shape': shape }, children: [
-      element('span', { className: 'buoyancy-opening-cell buoyancy-opening-width', children: [width, presetSelect] }),
+      element('span', { className: 'buoyancy-opening-cell buoyancy-opening-width', children: [width] }),
       element('span', { className: 'buoyancy-opening-cell', children: [height] }),
       element('span', { className: 'buoyancy-opening-cell', children: [unit] }),
       element('span', { className: 'buoyancy-opening-cell buoyancy-qty', children: [quantityStep(-1), quantity, quantityStep(1)] }),
@@ -138,43 +130,23 @@ export function createOpeningsPanel(onChange) {
     enhanceMeasurementField(height, unit);
     selectTextOnEntry(quantity);
 
-    const dropdown = createOptionDropdown(presetSelect, {
-      onDelete: (key) => {
-        presets = withDeletedWallPreset(presets, kind, key);
-        void storePresetSet(presets);
-        renderAllPresets();
+    const picker = createOpeningPresetPicker(kind, {
+      onPick: (chosen) => {
+        const target = smallUnit();
+        unit.value = target;
+        width.value = dimensionText(chosen.width_in / inchesPerUnit(target), target);
+        height.value = dimensionText(chosen.height_in / inchesPerUnit(target), target);
+        if (readLeadingNumber(quantity.value) <= 0) quantity.value = '1';
+        refreshMeasurementField(width);
+        refreshMeasurementField(height);
+        changed();
       },
     });
-    dropdown.trigger.classList.add('buoyancy-preset-trigger');
-    dropdown.trigger.title = phrase[0].toUpperCase() + phrase.slice(1);
-    // The list opens as wide as its trigger, here only a chevron: widen it to read the labels.
-    dropdown.trigger.addEventListener('click', () => {
-      const list = document.body.lastElementChild;
-      if (list instanceof HTMLElement && list.classList.contains('option-dropdown-list')) list.style.minWidth = '220px';
-    });
-    presetSelect.addEventListener('change', (event) => {
-      event.stopPropagation();
-      const chosen = wallPresetList(presets, kind).find((preset) => wallPresetKey(preset) === presetSelect.value);
-      row.renderPresets(presets);
-      if (!chosen) return;
-      const target = smallUnit();
-      unit.value = target;
-      width.value = dimensionText(chosen.width_in / inchesPerUnit(target), target);
-      height.value = dimensionText(chosen.height_in / inchesPerUnit(target), target);
-      if (readLeadingNumber(quantity.value) <= 0) quantity.value = '1';
-      refreshMeasurementField(width);
-      refreshMeasurementField(height);
-      changed();
-    });
+    picker.trigger.classList.add('buoyancy-preset-trigger');
+    width.after(picker.element);
 
     /** @type {OpeningRow} */
-    const row = {
-      node, shape, width, height, unit, quantity, save,
-      renderPresets: (set) => dropdown.render([
-        { value: '', label: listHeading(phrase) },
-        ...wallPresetList(set, kind).map((preset) => ({ value: wallPresetKey(preset), label: preset.label, deleteLabel: 'Delete opening preset' })),
-      ], ''),
-    };
+    const row = { node, shape, width, height, unit, quantity, save, dispose: picker.dispose };
     add.addEventListener('click', () => {
       setOpen(true);
       const added = addRow(shape);
@@ -185,14 +157,13 @@ export function createOpeningsPanel(onChange) {
       const widthIn = fieldFeet(width.value, unit.value) * 12;
       const heightIn = fieldFeet(height.value, unit.value) * 12;
       if (!(widthIn > 0 && heightIn > 0)) return;
-      presets = withSavedWallPreset(presets, kind, widthIn, heightIn);
-      void storePresetSet(presets);
-      renderAllPresets();
+      void savePreset(kind, widthIn, heightIn);
       showSaved(save);
     });
     clear.addEventListener('click', () => {
       if (rows.filter((other) => other.shape === shape).length > 1) {
         rows = rows.filter((other) => other !== row);
+        row.dispose();
         node.remove();
       } else {
         resetRow(row);
@@ -201,16 +172,12 @@ export function createOpeningsPanel(onChange) {
     });
     resetRow(row);
     quantity.value = '1';
-    row.renderPresets(presets);
     refreshRow(row);
     rows.push(row);
     drawIcons(node);
     return row;
   }
 
-  const renderAllPresets = () => {
-    for (const row of rows) row.renderPresets(presets);
-  };
   const changed = () => {
     for (const row of rows) refreshRow(row);
     onChange();
@@ -220,14 +187,7 @@ export function createOpeningsPanel(onChange) {
     setOpen(body.hidden);
     changed();
   });
-  window.addEventListener(OPENING_PRESETS_CHANGED_EVENT, () => {
-    presets = readLocalPresetSet();
-    renderAllPresets();
-  });
-  void loadPresetSet().then((merged) => {
-    presets = merged;
-    renderAllPresets();
-  });
+  void loadOpeningPresets();
   setOpen(false);
 
   return {
@@ -241,7 +201,10 @@ export function createOpeningsPanel(onChange) {
     refreshRows: () => { for (const row of rows) refreshRow(row); },
     /** Every row removed and the panel closed. */
     clear: () => {
-      for (const row of rows) row.node.remove();
+      for (const row of rows) {
+        row.dispose();
+        row.node.remove();
+      }
       rows = [];
       setOpen(false);
     },
