@@ -180,3 +180,31 @@ test('the form survives a restart, and a kill one second after the last keystrok
   await start();
   assert.equal(await app.page.$eval('#inside-length', (input) => /** @type {HTMLInputElement} */ (input).value), '7');
 });
+
+test('a riser dragged by its handle moves in the stack; Clear All empties the tab', async () => {
+  await typeInto(app.page, '#riser-schedule [data-riser-row]:first-child [data-field="riser-height"]', '2');
+  await app.page.waitForFunction(() => window.customDraws.at(-1)?.risers.map((riser) => riser.height_in).join() === '48,48,24');
+  const [from, to] = await app.page.evaluate(() => {
+    const rows = [...document.querySelectorAll('#riser-schedule [data-riser-row]')];
+    const handle = rows[0].querySelector('.riser-drag-handle')?.getBoundingClientRect();
+    const last = rows[2].getBoundingClientRect();
+    return [{ x: handle.left + handle.width / 2, y: handle.top + handle.height / 2 }, { x: handle.left + handle.width / 2, y: last.bottom - 2 }];
+  });
+  await app.page.mouse.move(from.x, from.y);
+  await app.page.mouse.down();
+  await app.page.mouse.move(to.x, (from.y + to.y) / 2, { steps: 4 });
+  await app.page.mouse.move(to.x, to.y, { steps: 4 });
+  await app.page.mouse.up();
+  assert.deepEqual(await rowValues('#riser-schedule [data-riser-row]', ['riser-height']), [['4'], ['4'], ['2']]);
+  assert.deepEqual(await app.page.$$eval('#riser-schedule .riser-letter', (nodes) => nodes.map((node) => node.textContent)), ['D', 'C', 'B']);
+  await app.page.waitForFunction(() => window.customDraws.at(-1)?.risers.map((riser) => riser.height_in).join() === '24,48,48');
+
+  await click(app.page, '#clear-custom-structure-btn');
+  await waitForVolume('0.0000 CY');
+  assert.deepEqual(await app.page.evaluate(() => ['inside-length', 'length-unit', 'wall-thickness-unit', 'capacity-deduction', 'capacity-deduction-unit', 'default-joint-design', 'top-joint-mode']
+    .map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).value)), ['0', 'feet', 'inches', '1', 'feet', '', 'none']);
+  for (const schedule of ['riser-schedule', 'round-openings-schedule', 'rect-openings-schedule', 'wall-round-openings-schedule', 'wall-rect-openings-schedule']) {
+    assert.equal(await app.page.$$eval(`#${schedule} .schedule-row`, (rows) => rows.length), 1, schedule);
+  }
+  assert.deepEqual((await results()).slice(0, 3), ['0 LB', '0.0000 CY', '$0']);
+});

@@ -392,7 +392,7 @@ export function createSchedules({ system, structure, onChange }) {
       }
     });
   }
-  wireRiserDragging(bodies.risers, () => rows('risers'), onChange);
+  wireRiserDragging(bodies.risers, () => rows('risers'));
 
   return {
     sections,
@@ -430,16 +430,15 @@ export function createSchedules({ system, structure, onChange }) {
  * neighbours and the stack is recalculated when it is dropped.
  * @param {HTMLElement} body
  * @param {() => HTMLElement[]} rows
- * @param {() => void} onChange
  */
-function wireRiserDragging(body, rows, onChange) {
+function wireRiserDragging(body, rows) {
   body.addEventListener('pointerdown', (event) => {
     const handle = event.target instanceof Element ? event.target.closest('.riser-drag-handle') : null;
     const row = handle?.closest('.schedule-row');
     if (!handle || !(row instanceof HTMLElement) || event.button !== 0) return;
     event.preventDefault();
-    handle.setPointerCapture(event.pointerId);
     row.classList.add('is-dragging');
+    // Moving the row drops any pointer capture, so the window follows the pointer.
     const move = (/** @type {PointerEvent} */ moveEvent) => {
       for (const other of rows()) {
         if (other === row) continue;
@@ -451,12 +450,15 @@ function wireRiserDragging(body, rows, onChange) {
       }
     };
     const end = () => {
-      handle.removeEventListener('pointermove', /** @type {EventListener} */ (move));
+      window.removeEventListener('pointermove', move);
+      window.removeEventListener('pointerup', end);
+      window.removeEventListener('pointercancel', end);
       row.classList.remove('is-dragging');
-      onChange();
+      // Announced as a change of the row, which recalculates and autosaves.
+      row.querySelector('[data-field="riser-height"]')?.dispatchEvent(new Event('change', { bubbles: true }));
     };
-    handle.addEventListener('pointermove', /** @type {EventListener} */ (move));
-    handle.addEventListener('pointerup', end, { once: true });
-    handle.addEventListener('pointercancel', end, { once: true });
+    window.addEventListener('pointermove', move);
+    window.addEventListener('pointerup', end);
+    window.addEventListener('pointercancel', end);
   });
 }
