@@ -218,6 +218,18 @@ export function withSize(entry, size, catalog, nowMs) {
  * @property {number} shortestFt
  */
 
+/** @type {WeakMap<PipeEntry, string>} */
+const groupKeys = new WeakMap();
+/** The pipe a run counts for, ignoring case; entries are replaced, never changed, so it is kept. @param {PipeEntry} entry */
+function groupKey(entry) {
+  let key = groupKeys.get(entry);
+  if (key === undefined) {
+    key = `${entry.category.toLowerCase()}\n${entry.suffix.toLowerCase()}\n${entry.size.toLowerCase()}`;
+    groupKeys.set(entry, key);
+  }
+  return key;
+}
+
 /**
  * Runs per pipe: missing-size lines first, then by category, suffix and size order.
  * @param {PipeEntry[]} entries
@@ -231,7 +243,7 @@ export function pipeTotals(entries, { nowMs, sizeUnit }) {
     if (!(entry.lengthFt > 0)) continue;
     const missing = isMissingSize(entry, nowMs);
     if (!missing && !isComplete(entry)) continue;
-    const key = missing ? '' : `${entry.category.toLowerCase()}\n${entry.suffix.toLowerCase()}\n${entry.size.toLowerCase()}`;
+    const key = missing ? '' : groupKey(entry);
     const group = groups.get(key);
     if (group) {
       group.count += 1;

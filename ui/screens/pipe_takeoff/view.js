@@ -10,7 +10,7 @@ import { readStoredJson, writeStoredJson } from '../../framework/state/local_sto
 import { PIPE_TAKEOFF_STATE_KEY } from './defaults.js';
 import { PIPE_CATALOG_CHANGED_EVENT, readCatalog, storeCatalog } from './catalog_store.js';
 import {
-  catalogCategories, checkActiveCategory, defaultSuffix, firstPipeOf, formatSize, sizeInUnit, snapSize, stepSize,
+  catalogCategories, checkActiveCategory, defaultSuffix, firstPipeOf, normaliseCatalog, sizeInUnit, snapSize, stepSize,
   suffixFor, typedSizeToInches, warningSize,
 } from './pipe_catalog.js';
 import {
@@ -48,6 +48,7 @@ import { categoryKey, closeCategoryList, toggleCategoryList } from './category_d
 
 const WIDE_WINDOW_PX = 1500;
 const WARNING_MS = 6000;
+const SAVE_DELAY_MS = 350;
 const OVERSCAN_ROWS = 12;
 const FALLBACK_ROW_HEIGHT = 42;
 const FIELD_ATTRIBUTE = 'data-pipe-takeoff-field';
@@ -155,9 +156,11 @@ export function buildPipeTakeoffView(pane) {
       console.error('Failed to save pipe takeoff state:', error);
     }
   }
-  // Writing thousands of runs takes a few milliseconds; one write serves a burst of keys.
+  // Local storage takes a long time over a takeoff of thousands of runs (150 ms for 10,000),
+  // so a burst of keys is written once, when the typing pauses, and at the latest on leaving.
   function save() {
-    if (saveTimer === undefined) saveTimer = setTimeout(saveNow, 0);
+    clearTimeout(saveTimer);
+    saveTimer = setTimeout(saveNow, SAVE_DELAY_MS);
   }
   onPageLeave(() => {
     if (saveTimer !== undefined) saveNow();
@@ -225,29 +228,50 @@ export function buildPipeTakeoffView(pane) {
     }
   }
 
+  /**
+   * The totals table, redrawn only while the panel is open; rows are reused and only texts
+   * that changed are written.
+   */
   function renderTotals() {
     const nowMs = Date.now();
-    const totals = pipeTotals(state.entries, { nowMs, sizeUnit: catalog.sizeUnit });
+    scheduleMissingSizeCheck(nowMs);
+    if (state.pipeTotalsCollapsed) return;
     const unit = state.pipeLengthUnit;
-    /** @type {HTMLTableRowElement[]} */
+    /** @type {{ className: string, cells: string[] }[]} */
     const lines = [];
     let group = null;
-    for (const total of totals) {
+    for (const total of pipeTotals(state.entries, { nowMs, sizeUnit: catalog.sizeUnit })) {
       if (total.group !== group) {
         group = total.group;
-        lines.push(element('tr', { className: 'pipe-takeoff-total-group-row', children: [element('td', { text: group, attributes: { colspan: '5' } })] }));
+        lines.push({ className: 'pipe-takeoff-total-group-row', cells: [group] });
       }
-      lines.push(element('tr', { className: total.missing ? 'is-missing-size' : '', children: [
-        element('td', { text: total.label }),
-        element('td', { className: 'pipe-takeoff-total-value', text: formatLength(total.totalFt, unit) }),
-        element('td', { className: 'pipe-takeoff-total-count', text: String(total.count) }),
-        element('td', { className: 'pipe-takeoff-total-range', text: formatLength(total.longestFt, unit) }),
-        element('td', { className: 'pipe-takeoff-total-range', text: formatLength(total.shortestFt, unit) }),
-      ] }));
+      lines.push({ className: total.missing ? 'is-missing-size' : '', cells: [
+        total.label, formatLength(total.totalFt, unit), String(total.count), formatLength(total.longestFt, unit), formatLength(total.shortestFt, unit),
+      ] });
     }
-    if (!lines.length) lines.push(element('tr', { className: 'pipe-takeoff-total-empty', children: [element('td', { text: 'No pipe runs with a size and length yet.', attributes: { colspan: '5' } })] }));
-    totalBody.replaceChildren(...lines);
-    scheduleMissingSizeCheck(nowMs);
+    if (!lines.length) lines.push({ className: 'pipe-takeoff-total-empty', cells: ['No pipe runs with a size and length yet.'] });
+    lines.forEach((line, index) => {
+      let row = totalBody.rows[index];
+      if (!row || row.cells.length !== line.cells.length) {
+        const fresh = totalRow(line.cells.length);
+        if (row) row.replaceWith(fresh);
+        else totalBody.append(fresh);
+        row = fresh;
+      }
+      if (row.className !== line.className) row.className = line.className;
+      line.cells.forEach((text, cell) => {
+        if (row.cells[cell].textContent !== text) row.cells[cell].textContent = text;
+      });
+    });
+    while (totalBody.rows.length > lines.length) totalBody.deleteRow(-1);
+  }
+
+  /** A totals row of five cells, or a heading row of one spanning them. @param {number} cellCount */
+  function totalRow(cellCount) {
+    const classes = ['', 'pipe-takeoff-total-value', 'pipe-takeoff-total-count', 'pipe-takeoff-total-range', 'pipe-takeoff-total-range'];
+    return element('tr', { children: cellCount === 1
+      ? [element('td', { attributes: { colspan: '5' } })]
+      : classes.map((className) => element('td', { className })) });
   }
 
   /** @param {number} nowMs */
@@ -668,6 +692,7 @@ export function buildPipeTakeoffView(pane) {
   totalsToggle.addEventListener('click', () => {
     state.pipeTotalsCollapsed = !state.pipeTotalsCollapsed;
     renderPanels();
+    renderTotals();
     save();
   });
 
@@ -751,11 +776,14 @@ export function buildPipeTakeoffView(pane) {
       return;
     }
     const imported = importedTakeoff(read, { catalog, activeCategory: state.activeCategory, lengthUnit: state.pipeLengthUnit, nowMs });
+    const first = imported.firstRun ?? firstPipeOf(normaliseCatalog(imported.catalogRecord, nowMs), imported.activeCategory);
     /** @type {TakeoffState} */
     const next = {
       ...state,
       entries: imported.runs.length ? imported.runs : [blankEntry(imported.activeCategory, nowMs)],
       activeCategory: imported.activeCategory,
+      activeSize: first.size,
+      activeSuffix: first.suffix,
       pipeLengthUnit: imported.lengthUnit,
       currentFilePath: path,
     };
@@ -770,14 +798,10 @@ export function buildPipeTakeoffView(pane) {
     saveTimer = undefined;
     state = next;
     catalog = storeCatalog(imported.catalogRecord, 'import');
-    const first = imported.firstRun ?? firstPipeOf(catalog, state.activeCategory);
-    state.activeSize = first.size;
-    state.activeSuffix = first.suffix;
     for (const line of rows.values()) line.row.remove();
     rows.clear();
     listScroll.scrollTop = 0;
     renderAll();
-    saveNow();
     setStatus('Imported pipes.');
   }
 
@@ -802,6 +826,7 @@ export function buildPipeTakeoffView(pane) {
     if (window.innerWidth >= WIDE_WINDOW_PX && !state.pipeListCollapsed && state.pipeTotalsCollapsed) {
       state.pipeTotalsCollapsed = false;
       renderPanels();
+      renderTotals();
       save();
     }
   }
