@@ -86,8 +86,8 @@ export function createOpeningSchedule(kind, hooks) {
       hooks.onChange();
     });
 
-    const clear = button({ className: 'box-culvert-row-btn', title: 'Clear line', children: [iconElement('rotate-ccw', 14)] });
-    const save = button({ className: 'box-culvert-row-btn', title: 'Save opening', label: `Save ${texts.noun} opening preset`, children: [iconElement('pin', 14)] });
+    const clear = button({ className: 'calculator-panel-toggle', title: 'Clear line', children: [iconElement('rotate-ccw', 14)] });
+    const save = button({ className: 'calculator-panel-toggle', title: 'Save opening', label: `Save ${texts.noun} opening preset`, children: [iconElement('pin', 14)] });
     clear.addEventListener('click', () => {
       entry.row = emptyOpeningRow(hooks.system());
       write();

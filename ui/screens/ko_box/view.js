@@ -552,26 +552,22 @@ export function buildKoBoxView(pane) {
     recompute();
     save();
   });
+  // A catalog edited elsewhere refills its list, keeping the choice while it exists.
   onJointDesignsUpdated((designs) => {
     joints = designs;
-    fillJoints();
+    fillLists();
     recompute();
     save();
   });
-  window.addEventListener(COATINGS_CHANGED_EVENT, () => {
-    coatings = readCoatings();
-    fillSelect(coating, 'No Coating', coatings);
-    refreshMaterials();
-    recompute();
-    save();
-  });
-  window.addEventListener(SEALANTS_CHANGED_EVENT, () => {
-    sealants = readSealants();
-    fillSelect(sealant, 'No Sealant', sealants);
-    refreshMaterials();
-    recompute();
-    save();
-  });
+  for (const event of [COATINGS_CHANGED_EVENT, SEALANTS_CHANGED_EVENT]) {
+    window.addEventListener(event, () => {
+      coatings = readCoatings();
+      sealants = readSealants();
+      fillLists();
+      recompute();
+      save();
+    });
+  }
 
   // Start: lists, then the stored form (or the defaults with the global pricing).
   refreshLabels();
