@@ -84,8 +84,26 @@ export const onCoatingsChanged = (handler) => subscribe(COATINGS_CHANGED_EVENT, 
 /** @param {(detail: { source?: string, sealants?: Sealant[] }) => void} handler */
 export const onSealantsChanged = (handler) => subscribe(SEALANTS_CHANGED_EVENT, handler);
 
+/**
+ * Whether the catalog under `key` reads empty; a stored text that could not be used is
+ * logged before it is replaced, so that it can still be recovered.
+ * @param {string} key
+ * @param {(stored: unknown) => unknown[]} normalise
+ */
+function readsEmpty(key, normalise) {
+  if (normalise(storedCatalog(key)).length) return false;
+  let text = null;
+  try {
+    text = globalThis.localStorage?.getItem(key) ?? null;
+  } catch {
+    // No storage: nothing to keep.
+  }
+  if (text && text.trim() !== '[]') console.error(`Replaced the unreadable catalog ${key}:`, text);
+  return true;
+}
+
 /** Writes back, with their default lists, the catalogs that read empty. */
 export function seedEmptyCatalogs() {
-  if (!normaliseCoatingList(storedCatalog(COATINGS_KEY)).length) writeCoatings([], 'init');
-  if (!normaliseSealantList(storedCatalog(SEALANTS_KEY)).length) writeSealants([], 'init');
+  if (readsEmpty(COATINGS_KEY, normaliseCoatingList)) writeCoatings([], 'init');
+  if (readsEmpty(SEALANTS_KEY, normaliseSealantList)) writeSealants([], 'init');
 }

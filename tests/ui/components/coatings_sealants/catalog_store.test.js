@@ -23,7 +23,11 @@ test('unreadable or empty catalogs read as the defaults and are written back at 
   items.set('dovrin.companyCoatings.v1', '{not json');
   items.set('dovrin.companySealants.v1', JSON.stringify([{ id: 'kept', name: 'Kept' }]));
   assert.deepEqual(readCoatings(), defaultCoatings());
-  seedEmptyCatalogs();
+  const logged = [];
+  const log = console.error;
+  console.error = (...args) => logged.push(args.join(' '));
+  try { seedEmptyCatalogs(); } finally { console.error = log; }
+  assert.deepEqual(logged, ['Replaced the unreadable catalog dovrin.companyCoatings.v1: {not json']);
   assert.deepEqual(JSON.parse(items.get('dovrin.companyCoatings.v1')), defaultCoatings());
   assert.equal(readSealants()[0].name, 'Kept');
   assert.deepEqual(heard, [['coatings', { source: 'init', coatings: defaultCoatings() }]]);
