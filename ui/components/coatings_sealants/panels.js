@@ -16,9 +16,10 @@
 // ("upper__lower") from the engine result. Piece ids are "base", "riser-" + index, "top".
 // A heading of null hides that column; `totals` null means no totals row.
 //   panels.openStates() → { coatings_expanded, sealants_expanded } for the form state's
-//   extras; panels.applyOpenStates(extras) restores them; panels.refresh() after the form
-//   state was applied (lists refilled, controls enabled or not, displays redrawn);
-//   panels.clearAll() for "Clear All"; panels.destroy() stops following the catalogs.
+//   extras; panels.applySnapshot(snapshot) from the workspace's applyExtras, after the
+//   fields were applied (open states, lists refilled around the restored choices, controls
+//   enabled or not); panels.clearAll() for "Clear All"; panels.destroy() stops following
+//   the catalogs.
 import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement, setIcon, drawIcons } from '../../framework/widgets/icons.js';
 import { stepValue } from '../../framework/measure/rounding.js';
@@ -235,8 +236,11 @@ export function mountEstimatePanels(container, { idPrefix = '', onChange = () =>
     unitLabel.textContent = sealant ? `ft per ${unit}` : 'ft per unit';
   }
 
-  /** @param {{ reset?: boolean }} [options] the catalog's lap and rounding replace the panel's */
-  function fillSealants({ reset = false } = {}) {
+  /**
+   * @param {{ reset?: boolean, increment?: string }} [options] `reset`: the catalog's lap and rounding replace
+   *   the panel's; `increment`: the increment to keep (a restored one the list may not offer yet)
+   */
+  function fillSealants({ reset = false, increment: kept = increment.value } = {}) {
     const list = readSealants();
     fillSelect(sealantProduct, [{ value: '', label: 'No Sealant' }, ...list.map((s) => ({ value: s.id, label: s.name }))], sealantProduct.value);
     const sealant = selectedSealant();
@@ -250,7 +254,7 @@ export function mountEstimatePanels(container, { idPrefix = '', onChange = () =>
       lap.value = numberText(sealant.lapInches);
       method.value = sealant.roundingMethod;
     }
-    const current = !sealant ? 'whole' : reset ? sealant.roundingIncrement : increment.value;
+    const current = !sealant ? 'whole' : reset ? sealant.roundingIncrement : kept;
     const { options, value } = panelIncrementOptions({
       globalIncrements: getSettings().customOptions.sealantRoundingIncrement, catalog: list, selected: sealant, current,
     });
@@ -330,14 +334,17 @@ export function mountEstimatePanels(container, { idPrefix = '', onChange = () =>
       return estimateColumns(coatingPlan(structure, settings), settings, sealantPlan(structure, currentSealant(), unitType.value));
     },
     openStates: () => ({ coatings_expanded: coatings.isOpen(), sealants_expanded: sealants.isOpen() }),
-    /** @param {Record<string, unknown>} extras */
-    applyOpenStates(extras) {
-      coatings.setOpen(extras.coatings_expanded === true);
-      sealants.setOpen(extras.sealants_expanded === true);
-    },
-    refresh() {
+    /**
+     * After the form state's fields were applied: the open states, the lists refilled
+     * around the restored choices, the controls enabled or not.
+     * @param {{ fields?: Record<string, unknown> } & Record<string, unknown>} snapshot
+     */
+    applySnapshot(snapshot) {
+      coatings.setOpen(snapshot.coatings_expanded === true);
+      sealants.setOpen(snapshot.sealants_expanded === true);
+      const restored = /** @type {{ value?: unknown } | undefined} */ (snapshot.fields?.['sealant-rounding-increment'])?.value;
       fillCoatings();
-      fillSealants();
+      fillSealants(typeof restored === 'string' ? { increment: restored } : {});
     },
     clearAll() {
       inside.input.checked = true;

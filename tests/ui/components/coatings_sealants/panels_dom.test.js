@@ -98,5 +98,16 @@ test('the panels open and close, report their states and reset with Clear All', 
   }));
   assert.deepEqual(state, { coating: 'coating-mqxaw0nv-rbmo8k', outside: true, coats: '1', sealant: '', unit: 'roll', increment: 'whole',
     open: { coatings_expanded: false, sealants_expanded: false } });
+
+  // A restored form: its fields are applied first (the increment 3 is not offered yet), then the panel's part.
+  const restored = await session.page.evaluate(() => {
+    const fields = { 'sealant-product': { value: 'default-sealant' }, 'sealant-rounding-increment': { value: '3' } };
+    for (const [id, record] of Object.entries(fields)) /** @type {HTMLSelectElement} */ (document.getElementById(id)).value = record.value;
+    const w = /** @type {any} */ (window);
+    w.panels.applySnapshot({ fields, coatings_expanded: true, sealants_expanded: false });
+    return [/** @type {HTMLSelectElement} */ (document.getElementById('sealant-rounding-increment')).value, w.panels.openStates(),
+      /** @type {HTMLInputElement} */ (document.getElementById('sealant-lap')).disabled];
+  });
+  assert.deepEqual(restored, ['3', { coatings_expanded: true, sealants_expanded: false }, false]);
   assert.deepEqual(session.problems, []);
 });
