@@ -74,7 +74,7 @@ export function effectiveSealant(record, overrides) {
 export function packageLength(sealant, unitType) {
   if (!sealant) return 0;
   const length = unitType === 'roll' ? sealant.rollLengthFeet : sealant.boxLengthFeet;
-  return Math.max(0, finite(length ?? sealant.lengthFeet) || finite(sealant.lengthFeet));
+  return Math.max(0, finite(length ?? sealant.lengthFeet));
 }
 
 /**
