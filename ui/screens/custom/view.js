@@ -442,9 +442,7 @@ export function buildCustomWorkspace(pane) {
   async function calculate() {
     const startedAt = performance.now();
     const id = ++calculationId;
-    const form = readForm();
-    refreshOtDisplay(form);
-    refreshSchedules();
+    // Letters, parts and continuation rows were brought up to date by the edit itself.
     const request = buildCustomRequest(readForm());
     if (request.kind === 'unusable' || !hasHost()) {
       lastResult = null;
