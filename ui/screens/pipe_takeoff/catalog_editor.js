@@ -285,12 +285,15 @@ export function buildCatalogEditor(section) {
   /** @param {HTMLElement} column */
   async function deleteColumn(column) {
     const category = input(column, '.settings-pipe-category-input').value.trim();
-    const confirmed = await confirmDialog({
+    const answer = confirmDialog({
       title: 'Delete pipe series?',
       message: `This will delete ${category || 'this pipe type'} and all of its available sizes.`,
       confirmLabel: 'Delete',
       cancelLabel: 'Cancel',
     });
+    // Deleting a whole series is not the default choice.
+    /** @type {HTMLElement | null} */ ([...document.querySelectorAll('.confirm-dialog-cancel')].at(-1) ?? null)?.focus();
+    const confirmed = await answer;
     if (!confirmed) return;
     column.remove();
     save({ redraw: true });

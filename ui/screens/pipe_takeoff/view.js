@@ -10,7 +10,7 @@ import { readStoredJson, writeStoredJson } from '../../framework/state/local_sto
 import { PIPE_TAKEOFF_STATE_KEY } from './defaults.js';
 import { PIPE_CATALOG_CHANGED_EVENT, readCatalog, storeCatalog } from './catalog_store.js';
 import {
-  catalogCategories, checkActiveCategory, defaultSuffix, firstPipeOf, normaliseCatalog, sizeInUnit, snapSize, stepSize,
+  catalogCategories, checkActiveCategory, firstPipeOf, normaliseCatalog, sizeInUnit, snapSize, stepSize,
   suffixFor, typedSizeToInches, warningSize,
 } from './pipe_catalog.js';
 import {
@@ -18,7 +18,7 @@ import {
   storedState, withMissingSizeRecord, withSize,
 } from './pipe_entries.js';
 import { importedTakeoff, readPipeCsv, writePipeCsv } from './pipe_csv.js';
-import { categoryKey, closeCategoryList, toggleCategoryList } from './category_dropdown.js';
+import { categoryKey, toggleCategoryList } from './category_dropdown.js';
 
 /** @typedef {import('./pipe_entries.js').PipeEntry} PipeEntry */
 /** @typedef {import('./pipe_entries.js').TakeoffState} TakeoffState */
@@ -653,7 +653,7 @@ export function buildPipeTakeoffView(pane) {
       replaceEntry(index, { ...entry, category });
       snapLine(index);
     } else {
-      replaceEntry(index, { ...entry, category, suffix: entry.suffix || defaultSuffix(category) });
+      replaceEntry(index, { ...entry, category });
     }
     renderChange();
     save();
@@ -833,7 +833,6 @@ export function buildPipeTakeoffView(pane) {
   window.addEventListener('resize', () => {
     openTotalsOnWideWindow();
     renderRows();
-    closeCategoryList();
   });
 
   renderAll();
