@@ -199,3 +199,15 @@ test('the catalog editor: millimeters, typed sizes, a new column, restoring the 
   await click(app.page, '[data-tab="pipe-takeoff"]');
   assert.equal(await app.page.evaluate((selector) => /** @type {HTMLInputElement} */ (document.querySelector(selector)).value, line(2, 'size')), '610');
 });
+
+test('the pipe-type list: typing ahead picks a category, and the size is snapped within it', async () => {
+  await click(app.page, '#pipe-takeoff-entry-body tr[data-pipe-takeoff-entry-id]:nth-child(2) [data-pipe-takeoff-category-trigger]');
+  assert.equal(await app.page.evaluate(() => document.activeElement?.textContent), 'RCP', 'the list opens on the current category');
+  await app.page.keyboard.type('rcp e');
+  assert.equal(await app.page.evaluate(() => document.activeElement?.textContent), 'RCP Elliptical');
+  await app.page.keyboard.press('Enter');
+  assert.deepEqual((await linesOnScreen())[0], ['C-3', '125.5', '737x1143', 'RCP Elliptical', true]);
+  // With the size unit MM the warning shows millimeters: 27 in is 686 mm, 29x45 in is 737x1143 mm.
+  assert.equal(await statusText(), '686 Not Valid. Upsized to 737x1143');
+  assert.equal(await app.page.evaluate(() => document.querySelector('.pipe-takeoff-category-list')), null);
+});

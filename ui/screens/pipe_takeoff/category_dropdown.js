@@ -140,7 +140,8 @@ export function toggleCategoryList(trigger, listOf) {
 
 /**
  * Keys on a trigger or its open list: Escape closes; Enter or Space opens or picks; Down and
- * Up open and move by one option; a printable character types ahead.
+ * Up open and move by one option; a printable character types ahead (a space too, while a
+ * type-ahead text is running, so that "RCP E" can be typed).
  * @param {KeyboardEvent} event
  * @param {HTMLButtonElement} trigger
  * @param {ListSource} listOf
@@ -155,7 +156,7 @@ export function categoryKey(event, trigger, listOf) {
     if (!isOpen) return;
     closeCategoryList();
     trigger.focus();
-  } else if (event.key === 'Enter' || event.key === ' ') {
+  } else if (event.key === 'Enter' || (event.key === ' ' && !(isOpen && typed))) {
     if (!isOpen) {
       ensureOpen();
       focusChoice(Math.max(0, currentIndex()));
