@@ -178,6 +178,26 @@ test('manhole sizes: feet, the workspace sizes kept, default joint cleared with 
   assert.equal(focused, 'Default joint');
 });
 
+test('box sizes: other presets kept, a new box copied from the last one, an emptied table saved as the built-in box', async () => {
+  await app.page.evaluate(() => {
+    const presets = JSON.parse(localStorage.getItem('dovrin.topSizePresets.v1') ?? '[]');
+    presets.push({ id: 'round-top', label: 'Round Top', shape: 'round', diameter_in: 48 });
+    localStorage.setItem('dovrin.topSizePresets.v1', JSON.stringify(presets));
+  });
+  const event = app.page.evaluate(() => new Promise((resolve) => {
+    window.addEventListener('dovrin-structure-sizes-changed', (e) => resolve(/** @type {CustomEvent} */ (e).detail), { once: true });
+  }));
+  await click(app.page, '[data-structure-size-table="boxes"] .catalog-add-btn');
+  assert.deepEqual(await event, { kind: 'boxes', source: 'settings' });
+  assert.equal(await app.page.evaluate(() => /** @type {HTMLInputElement} */ (document.activeElement).value), 'New Box Size');
+  let presets = await stored('dovrin.topSizePresets.v1');
+  assert.deepEqual(presets.map((/** @type {any} */ p) => [p.label, p.side_1_in, p.side_2_in]),
+    [['Round Top', undefined, undefined], ["3'x4' Box", 36, 48], ["4'x4' Box", 48, 48], ['New Box Size', 48, 48]]);
+  for (const label of ['New Box Size', "4'x4' Box", "3'x4' Box"]) await click(app.page, `button[aria-label="Delete ${label}"]`);
+  presets = await stored('dovrin.topSizePresets.v1');
+  assert.deepEqual(presets.map((/** @type {any} */ p) => p.id), ['round-top', 'default-5x8-box']);
+});
+
 test('the catalogs and sizes survive a restart', async () => {
   await app.stop();
   app = await launchApp({ home });
