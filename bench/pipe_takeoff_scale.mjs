@@ -84,7 +84,7 @@ for (let round = 0; round < rounds; round++) {
   results.importMs.push(await timedAction('load-pipe-takeoff-btn', 'Imported pipes.'));
   const count = await page.evaluate(() => JSON.parse(localStorage.getItem('dovrin.pipeTakeoffState.v1') ?? '{}').entries?.length);
   if (count !== RUNS) throw new Error(`the import kept ${count} runs, not ${RUNS}`);
-  for (const [line, key] of /** @type {const} */ ([[1, 'First'], [RUNS / 2, 'Middle']])) {
+  for (const [line, key] of /** @type {const} */ ([[RUNS / 2, 'Middle'], [1, 'First']])) {
     const { frameMs, handlerMs, editMs } = /** @type {{ frameMs: number, handlerMs: number, editMs: number }} */ (await timedEdit(line, String(100 + round)));
     results[`edit${key}Ms`].push(editMs);
     results[`handler${key}Ms`].push(handlerMs);
