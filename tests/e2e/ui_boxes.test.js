@@ -117,6 +117,19 @@ test('box culvert: defaults, the FT basis and the advanced overrides seeded on o
   await click(app.page, '#box-culvert-advanced-toggle');
   assert.deepEqual(await values(['box-culvert-wall-left']), ['8']);
   assert.equal(await app.page.evaluate(() => document.querySelectorAll('#box-culvert-diagram .box-culvert-haunch-shape').length), 3);
+
+  // A 36 × 12 in opening through the 8 in base: 2 ft³. Saved as a preset, it reaches the host's file.
+  await click(app.page, '#box-culvert-wall-openings-toggle');
+  await typeInto(app.page, '#box-culvert-rect-1-width', '36');
+  await typeInto(app.page, '#box-culvert-rect-1-height', '12');
+  await waitForText('box-culvert-opening-cy-result', '-0.0741 CY');
+  await click(app.page, '#box-culvert-rect-openings-schedule [aria-label="Save rectangular opening preset"]');
+  const isSaved = (/** @type {any} */ presets) => Array.isArray(presets) && presets.some((preset) => preset.width_in === 36 && preset.height_in === 12 && preset.label === '36" x 12" Rectangular');
+  await app.page.waitForFunction(() => JSON.parse(localStorage.getItem('dovrin.wallRectOpeningPresets') ?? '[]')
+    .some((/** @type {any} */ preset) => preset.width_in === 36 && preset.height_in === 12), null, { timeout: 5000 })
+    .catch(async () => assert.fail(`stored wall presets: ${await app.page.evaluate(() => localStorage.getItem('dovrin.wallRectOpeningPresets'))}`));
+  const saved = await app.invoke('cmd_load_opening_presets', {});
+  assert.ok(saved.ok && isSaved(/** @type {any} */ (saved.value).wall_rect), JSON.stringify(saved));
 });
 
 test('metric switching reaches both tabs, and their state survives a restart', async () => {

@@ -15,13 +15,14 @@ import { wallPresetList } from './wall_opening_presets.js';
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
 /** @typedef {'round' | 'rect'} ScheduleKind */
 
+const PRESET_LIST_WIDTH_PX = 280;
 const PARTS = [['base', 'Base'], ['top', 'Top'], ['side', 'Side']];
 const TEXTS = {
   round: { heading: 'Round/Elliptical Width', phrase: 'choose a round wall opening', add: 'Add round or elliptical wall opening', noun: 'round', preset: /** @type {const} */ ('wall_round') },
   rect: { heading: 'Rectangular Width', phrase: 'choose a rectangular wall opening', add: 'Add rectangular wall opening', noun: 'rectangular', preset: /** @type {const} */ ('wall_rect') },
 };
 
-/** "choose a round wall opening" → "Choose A Round Wall Opening" with "a" kept small. @param {string} phrase */
+/** "choose a round wall opening" → "Choose a Round Wall Opening": every word capitalised but "a". @param {string} phrase */
 function listTitle(phrase) {
   return phrase.split(' ').map((word, index) => (word === 'a' && index > 0 ? word : word[0].toUpperCase() + word.slice(1))).join(' ');
 }
@@ -73,6 +74,14 @@ export function createOpeningSchedule(kind, hooks) {
     const presetHolder = element('span', { className: 'box-culvert-preset', children: [presetSelect] });
     const presetList = createOptionDropdown(presetSelect, { onDelete: (key) => hooks.onDeletePreset(texts.preset, key) });
     presetList.trigger.title = phrase[0].toUpperCase() + phrase.slice(1);
+    // The trigger is only a chevron: the list opens wide enough for its labels.
+    presetList.trigger.addEventListener('click', () => {
+      const list = /** @type {HTMLElement | null} */ (document.querySelector('.option-dropdown-list'));
+      if (!list || presetList.trigger.getAttribute('aria-expanded') !== 'true') return;
+      const left = presetList.trigger.getBoundingClientRect().left;
+      list.style.width = `${PRESET_LIST_WIDTH_PX}px`;
+      list.style.left = `${Math.max(4, Math.min(left, window.innerWidth - PRESET_LIST_WIDTH_PX - 4))}px`;
+    });
     entry.refreshPresets = () => {
       const presets = wallPresetList(hooks.presets(), texts.preset);
       presetList.render([{ value: '', label: listTitle(phrase) }, ...presets.map((preset) => ({ value: preset.key, label: preset.label, deleteLabel: 'Delete opening preset' }))], '');
