@@ -79,6 +79,32 @@ export function topDrawingMarkup({ geometry, openings, showSteps, lengthText }) 
     parts.push(`<rect class="tops-drawing-wall" x="${X(inset)}" y="${Y(inset)}" width="${S(side2 - 2 * inset)}" height="${S(side1 - 2 * inset)}"/>`);
   }
   let flagged = 0;
+  // Layers: dimension lines under the openings (an opening hides the lines crossing it),
+  // then the labels with a halo, moved along their line when they would overlap.
+  /** @type {string[]} */
+  const lines = [];
+  /** @type {string[]} */
+  const shapes = [];
+  /** @type {{ x: number, y: number, w: number, h: number }[]} */
+  const placedLabels = [];
+  /** @type {string[]} */
+  const labels = [];
+  /** @param {string} text @param {number} x @param {number} y @param {string} className @param {'start' | 'middle' | 'end'} anchor @param {[number, number]} slide */
+  const label = (text, x, y, className, anchor, slide) => {
+    const w = text.length * 6.2 + 4;
+    const h = 13;
+    let [px, py] = [x, y];
+    for (let attempt = 0; attempt < 6; attempt += 1) {
+      const left = anchor === 'middle' ? px - w / 2 : anchor === 'end' ? px - w : px;
+      const box = { x: left, y: py - h + 2, w, h };
+      if (!placedLabels.some((other) => box.x < other.x + other.w && other.x < box.x + box.w && box.y < other.y + other.h && other.y < box.y + box.h)) {
+        placedLabels.push(box);
+        break;
+      }
+      [px, py] = [px + slide[0], py + slide[1]];
+    }
+    labels.push(`<text class="${className}" x="${n(px)}" y="${n(py)}"${anchor === 'start' ? '' : ` text-anchor="${anchor}"`}>${escapeText(text)}</text>`);
+  };
   openings.forEach((opening, index) => {
     const { top, left, side1: o1, side2: o2 } = opening.placement;
     const outside = openingLeavesTop(geometry, opening.placement, opening.kind);
@@ -86,37 +112,36 @@ export function topDrawingMarkup({ geometry, openings, showSteps, lengthText }) 
     const shapeClass = `tops-drawing-opening${outside ? ' is-outside' : ''}`;
     if (opening.preview) {
       const { top: pTop, left: pLeft } = opening.preview;
-      parts.push(opening.kind === 'round'
+      shapes.push(opening.kind === 'round'
         ? `<circle class="tops-drawing-preview" cx="${X(pLeft + o2 / 2)}" cy="${Y(pTop + o1 / 2)}" r="${S(o1 / 2)}"/>`
         : `<rect class="tops-drawing-preview" x="${X(pLeft)}" y="${Y(pTop)}" width="${S(o2)}" height="${S(o1)}"/>`);
     }
     const title = outside ? '<title>This opening reaches past the top.</title>' : '';
-    parts.push(opening.kind === 'round'
+    shapes.push(opening.kind === 'round'
       ? `<circle class="${shapeClass}" cx="${X(left + o2 / 2)}" cy="${Y(top + o1 / 2)}" r="${S(o1 / 2)}">${title}</circle>`
       : `<rect class="${shapeClass}" x="${X(left)}" y="${Y(top)}" width="${S(o2)}" height="${S(o1)}">${title}</rect>`);
-    parts.push(`<text class="tops-drawing-number" x="${X(left + o2 / 2)}" y="${n(Number(Y(top + o1 / 2)) + 4)}" text-anchor="middle">${index + 1}</text>`);
+    label(String(index + 1), Number(X(left + o2 / 2)), Number(Y(top + o1 / 2)) + 4, 'tops-drawing-number', 'middle', [0, 12]);
     const midX = left + o2 / 2;
     const midY = top + o1 / 2;
-    const bottomGap = side1 - top - o1;
-    const rightGap = side2 - left - o2;
-    /** @param {number} x1 @param {number} y1 @param {number} x2 @param {number} y2 @param {number} value @param {boolean} vertical */
-    const dimension = (x1, y1, x2, y2, value, vertical) => {
+    // Each value sits beside its line at the opening's end, where no other line runs.
+    /** @param {number} x1 @param {number} y1 @param {number} x2 @param {number} y2 @param {number} value @param {[number, number, 'start' | 'middle' | 'end', [number, number]]} at */
+    const dimension = (x1, y1, x2, y2, value, [tx, ty, anchor, slide]) => {
       if (Math.abs(value) < EDGE_TOLERANCE) return;
-      parts.push(`<line class="tops-drawing-dimension" x1="${X(x1)}" y1="${Y(y1)}" x2="${X(x2)}" y2="${Y(y2)}" marker-start="url(#tops-arrow)" marker-end="url(#tops-arrow)"/>`);
-      const tx = vertical ? Number(X(x1)) + 4 : (Number(X(x1)) + Number(X(x2))) / 2;
-      const ty = vertical ? (Number(Y(y1)) + Number(Y(y2))) / 2 + 4 : Number(Y(y1)) - 4;
-      parts.push(`<text class="tops-drawing-value" x="${n(tx)}" y="${n(ty)}"${vertical ? '' : ' text-anchor="middle"'}>${escapeText(lengthText(value))}</text>`);
+      lines.push(`<line class="tops-drawing-dimension" x1="${X(x1)}" y1="${Y(y1)}" x2="${X(x2)}" y2="${Y(y2)}" marker-start="url(#tops-arrow)" marker-end="url(#tops-arrow)"/>`);
+      label(lengthText(value), tx, ty, 'tops-drawing-value', anchor, slide);
     };
-    dimension(midX, 0, midX, top, top, true);
-    dimension(midX, top + o1, midX, side1, bottomGap, true);
-    dimension(0, midY, left, midY, left, false);
-    dimension(left + o2, midY, side2, midY, rightGap, false);
+    const [cx, cy] = [Number(X(midX)), Number(Y(midY))];
+    dimension(midX, 0, midX, top, top, [cx + 4, Number(Y(top)) - 5, 'start', [0, -13]]);
+    dimension(midX, top + o1, midX, side1, side1 - top - o1, [cx + 4, Number(Y(top + o1)) + 13, 'start', [0, 13]]);
+    dimension(0, midY, left, midY, left, [Number(X(left)) - 6, cy - 4, 'end', [-20, 0]]);
+    dimension(left + o2, midY, side2, midY, side2 - left - o2, [Number(X(left + o2)) + 6, cy - 4, 'start', [20, 0]]);
     if (showSteps) {
       for (const step of opening.steps) {
-        parts.push(`<circle class="tops-drawing-step" cx="${X(step.x)}" cy="${Y(step.y)}" r="4"><title>${step.angle}°</title></circle>`);
+        shapes.push(`<circle class="tops-drawing-step" cx="${X(step.x)}" cy="${Y(step.y)}" r="4"><title>${step.angle}°</title></circle>`);
       }
     }
   });
+  parts.push(...lines, ...shapes, ...labels);
   const defs = '<defs><marker id="tops-arrow" viewBox="0 0 10 10" refX="5" refY="5" markerWidth="6" markerHeight="6" orient="auto-start-reverse">'
     + '<path class="tops-drawing-arrow" d="M 0 1 L 9 5 L 0 9 z"/></marker></defs>';
   return { markup: defs + parts.join(''), height, flagged };
