@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, makeHome, waitUntil } from './harness.js';
-import { click } from '../ui/support/scenarios.js';
+import { click, reloadUi } from '../ui/support/scenarios.js';
 
 const home = makeHome();
 /** @type {Awaited<ReturnType<typeof launchApp>>} */
@@ -210,4 +210,19 @@ test('the pipe-type list: typing ahead picks a category, and the size is snapped
   // With the size unit MM the warning shows millimeters: 27 in is 686 mm, 29x45 in is 737x1143 mm.
   assert.equal(await statusText(), '686 Not Valid. Upsized to 737x1143');
   assert.equal(await app.page.evaluate(() => document.querySelector('.pipe-takeoff-category-list')), null);
+});
+
+test('a line left without a size joins the totals as "Missing Size" when its 5 minutes are up, untouched', async () => {
+  // The line got its length 4 min 50 s ago; the tab is rebuilt from the stored state and left alone.
+  await app.page.evaluate(() => {
+    const key = 'dovrin.pipeTakeoffState.v1';
+    const state = JSON.parse(localStorage.getItem(key) ?? '{}');
+    state.pipeTotalsCollapsed = false;
+    state.entries = [{ id: 'pipe-entry-late-aaaaaa', page: 'C-9', category: 'RCP', size: '', suffix: '', lengthFt: 12, missingSizeStartedAt: Date.now() - 290000, reviewed: false }];
+    localStorage.setItem(key, JSON.stringify(state));
+  });
+  await reloadUi(app.page);
+  await click(app.page, '[data-tab="pipe-takeoff"]');
+  await app.page.waitForFunction(() => document.querySelector('#pipe-takeoff-entry-body tr.is-missing-size') !== null, null, { timeout: 30000 });
+  assert.deepEqual(await totalsOnScreen(), [['Needs Size'], ['Missing Size', "12\u202F'", '1', "12\u202F'", "12\u202F'"]]);
 });
