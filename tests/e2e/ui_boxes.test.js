@@ -123,6 +123,7 @@ test('box culvert: defaults, the FT basis and the advanced overrides seeded on o
   await typeInto(app.page, '#box-culvert-rect-1-width', '36');
   await typeInto(app.page, '#box-culvert-rect-1-height', '12');
   await waitForText('box-culvert-opening-cy-result', '-0.0741 CY');
+  await app.page.waitForFunction(() => document.querySelector('#box-culvert-rect-openings-schedule [aria-label="Save rectangular opening preset"]')?.hasAttribute('hidden') === false);
   await click(app.page, '#box-culvert-rect-openings-schedule [aria-label="Save rectangular opening preset"]');
   const isSaved = (/** @type {any} */ presets) => Array.isArray(presets) && presets.some((preset) => preset.width_in === 36 && preset.height_in === 12 && preset.label === '36" x 12" Rectangular');
   await app.page.waitForFunction(() => JSON.parse(localStorage.getItem('dovrin.wallRectOpeningPresets') ?? '[]')
