@@ -201,6 +201,7 @@ export async function buildBoxCulvertView(pane) {
     results.price.value.textContent = formatPrice(result.price, 'cents');
     drawCulvert(diagram, fields, values, result, advanced.isOpen());
     markZeroMeasurements(pane);
+    for (const input of [quantity, haunchQuantity]) input.classList.toggle('is-zero-measurement', !(Number.parseFloat(input.value) > 0));
     scheduleSave();
   };
   /** Recomputes after a schedule change. */
