@@ -5,6 +5,7 @@ import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { normaliseWeightUnit, pricePerM3ToPerCy, unitWeightToLbPerCy } from '../../framework/measure/units.js';
 import { findDesign, jointGaps, legacyJointInput } from './joint_inputs.js';
 import { riserLetters } from './tab_layout.js';
+import { clampPercent } from './schedule_rules.js';
 
 /** @typedef {import('./tab_layout.js').CustomTab} CustomTab */
 /** @typedef {import('./joint_inputs.js').JointDesign} JointDesign */
@@ -151,7 +152,7 @@ export function buildCustomRequest(form) {
       height_in: measurementToInches(row.height, row.unit),
       quantity: count(row.quantity),
       part: row.part || 'base',
-      allocation_percent: Math.min(100, Math.max(0, count(row.allocation))),
+      allocation_percent: clampPercent(row.allocation),
     }))
     .filter((row) => row.width_in > 0 && row.height_in > 0 && row.quantity > 0));
   const roundTopOpenings = weir ? [] : form.roundOpenings

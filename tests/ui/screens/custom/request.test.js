@@ -114,7 +114,7 @@ test('openings: sizes in inches, empty rows left out, wall openings with their p
     rectOpenings: [{ width: '30', length: '0', unit: 'inches', quantity: '1' }],
     wallRoundOpenings: [{ width: '30', height: '30', unit: 'inches', part: 'base', allocation: '60', quantity: '1' },
       { width: '30', height: '30', unit: 'inches', part: 'riser-0', allocation: '40', quantity: '1' }, emptyWall],
-    wallRectOpenings: [{ width: '1', height: '2', unit: 'feet', part: '', allocation: '100', quantity: '2' },
+    wallRectOpenings: [{ width: '1', height: '2', unit: 'feet', part: '', allocation: '98', quantity: '2' },
       { width: '10', height: '10', unit: 'inches', part: 'base', allocation: '100', quantity: '0' }],
   });
   assert.deepEqual(sent.round_top_openings, [{ diameter_in: 24, quantity: 1 }]);
