@@ -4,6 +4,7 @@
 // the result (the 300 ms debounce included) and the part after the debounce (request
 // building, the host call, the redraw and the wait for that frame).
 // Usage: node bench/custom_keystroke.mjs <app> [edits]
+import { availableParallelism, loadavg } from 'node:os';
 import { launchApp, makeHome } from '../tests/e2e/harness.js';
 import { click, typeInto } from '../tests/ui/support/scenarios.js';
 
@@ -69,6 +70,7 @@ try {
   console.log(`structure    ${shape.risers} risers, ${shape.openings} openings, ${marks[0]?.gaps ?? 0} joint gaps; ${marks.length} edits`);
   console.log(`keystroke → painted  p50 ${percentile(total, 50).toFixed(1)} ms  p95 ${percentile(total, 95).toFixed(1)} ms`);
   console.log(`after the debounce   p50 ${percentile(work, 50).toFixed(1)} ms  p95 ${percentile(work, 95).toFixed(1)} ms`);
+  console.log(`machine load (1 min) ${loadavg()[0].toFixed(1)} on ${availableParallelism()} cores`);
 } finally {
   await app.stop();
 }
