@@ -843,7 +843,6 @@ export function buildPipeTakeoffView(pane) {
     rowHeight = 0;
     renderRows();
   });
-  return { applyImport, exportPipes };
 }
 
 /** A table row that stands in for the lines scrolled out of view. */
