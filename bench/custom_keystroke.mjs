@@ -43,14 +43,14 @@ try {
   }));
 
   await page.evaluate(() => {
-    const marks = /** @type {{ key: number, started: number, painted: number }[]} */ ([]);
+    const marks = /** @type {{ key: number, started: number, painted: number, gaps: number, phases: Record<string, number> }[]} */ ([]);
     let key = 0;
     Object.assign(window, { benchMarks: marks });
     document.addEventListener('keydown', () => { key = performance.now(); }, true);
     document.getElementById('custom-structure')?.addEventListener('custom-results-drawn', (event) => {
-      const { startedAt, request } = /** @type {CustomEvent} */ (event).detail;
+      const { startedAt, request, phases } = /** @type {CustomEvent} */ (event).detail;
       // The frame that shows the result starts; its paint follows at once.
-      requestAnimationFrame(() => marks.push({ key, started: startedAt, painted: performance.now(), gaps: request?.joint_gaps.length ?? 0 }));
+      requestAnimationFrame(() => marks.push({ key, started: startedAt, painted: performance.now(), gaps: request?.joint_gaps.length ?? 0, phases }));
     });
   });
   await page.focus('#inside-length');
@@ -70,6 +70,10 @@ try {
   console.log(`structure    ${shape.risers} risers, ${shape.openings} openings, ${marks[0]?.gaps ?? 0} joint gaps; ${marks.length} edits`);
   console.log(`keystroke → painted  p50 ${percentile(total, 50).toFixed(1)} ms  p95 ${percentile(total, 95).toFixed(1)} ms`);
   console.log(`after the debounce   p50 ${percentile(work, 50).toFixed(1)} ms  p95 ${percentile(work, 95).toFixed(1)} ms`);
+  for (const phase of ['requestMs', 'hostMs', 'drawMs']) {
+    const values = marks.map((mark) => mark.phases[phase]);
+    console.log(`  ${phase.replace('Ms', '').padEnd(8)}           p50 ${percentile(values, 50).toFixed(1)} ms  p95 ${percentile(values, 95).toFixed(1)} ms`);
+  }
   console.log(`machine load (1 min) ${loadavg()[0].toFixed(1)} on ${availableParallelism()} cores`);
 } finally {
   await app.stop();

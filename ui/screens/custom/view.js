@@ -38,7 +38,8 @@ export const CALCULATION_DELAY_MS = 300;
 export const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
 /**
  * Fired on the pane after each results draw: `detail.startedAt` is when that calculation
- * began, `detail.request` what was sent (null when nothing could be computed).
+ * began, `detail.request` what was sent (null when nothing could be computed) and
+ * `detail.phases` the milliseconds of request building, host call and redraw.
  */
 export const RESULTS_DRAWN_EVENT = 'custom-results-drawn';
 
@@ -434,9 +435,13 @@ export function buildCustomWorkspace(pane) {
     });
   }
 
-  /** @param {number} startedAt */
-  function announceDrawn(startedAt) {
-    pane.dispatchEvent(new CustomEvent(RESULTS_DRAWN_EVENT, { detail: { startedAt, request: lastRequest } }));
+  /**
+   * @param {number} startedAt
+   * @param {{ requestMs: number, hostMs: number }} [phases] how long the request and the host call took
+   */
+  function announceDrawn(startedAt, phases = { requestMs: 0, hostMs: 0 }) {
+    const drawMs = performance.now() - startedAt - phases.requestMs - phases.hostMs;
+    pane.dispatchEvent(new CustomEvent(RESULTS_DRAWN_EVENT, { detail: { startedAt, request: lastRequest, phases: { ...phases, drawMs } } }));
   }
 
   async function calculate() {
@@ -444,11 +449,12 @@ export function buildCustomWorkspace(pane) {
     const id = ++calculationId;
     // Letters, parts and continuation rows were brought up to date by the edit itself.
     const request = buildCustomRequest(readForm());
+    const requestMs = performance.now() - startedAt;
     if (request.kind === 'unusable' || !hasHost()) {
       lastResult = null;
       lastRequest = null;
       drawResults(null);
-      announceDrawn(startedAt);
+      announceDrawn(startedAt, { requestMs, hostMs: 0 });
       return;
     }
     if (request.kind === 'invalid') {
@@ -458,10 +464,11 @@ export function buildCustomWorkspace(pane) {
     try {
       const result = /** @type {CustomStructureResult} */ (await invoke('calculate_custom', { params: request.params }));
       if (id !== calculationId) return;
+      const hostMs = performance.now() - startedAt - requestMs;
       lastResult = result;
       lastRequest = /** @type {CustomStructureRequest} */ (/** @type {unknown} */ (request.params));
       drawResults(result);
-      announceDrawn(startedAt);
+      announceDrawn(startedAt, { requestMs, hostMs });
     } catch (error) {
       if (id !== calculationId) return;
       console.error('Failed to calculate custom structure:', error);
