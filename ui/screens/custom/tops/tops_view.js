@@ -127,7 +127,11 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
       input.addEventListener('input', () => setLocation(row, controls, 'custom'));
       unitSelectOf(input)?.addEventListener('change', () => setLocation(row, controls, 'custom'));
     }
-    controls.location.addEventListener('change', () => { update(); onChange(); });
+    controls.location.addEventListener('change', () => {
+      row.dataset.topsLocation = controls.location.value;
+      update();
+      onChange();
+    });
     controls.add.addEventListener('click', () => void addPreset(row, controls));
     controls.save.addEventListener('click', () => void savePreset(row, controls));
     controls.rename.addEventListener('click', () => void renamePreset(row, controls));

@@ -1,0 +1,121 @@
+// The Tops tab in the real app: placement of top openings with the hole spec and drawing,
+// typed offsets, hole rounding, and the opening presets shared with the host's file.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchApp, makeHome } from './harness.js';
+import { click, typeInto } from '../ui/support/scenarios.js';
+
+const home = makeHome();
+/** @type {Awaited<ReturnType<typeof launchApp>>} */
+let app;
+
+async function start() {
+  app = await launchApp({ home });
+  await click(app.page, '[data-tab="tops"]');
+  await app.page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-form-state-loaded') === 'true');
+  // The pieces attach themselves once the workspace wires them; until then the test does.
+  await app.page.evaluate(async () => {
+    const pane = /** @type {HTMLElement} */ (document.getElementById('custom-structure'));
+    const { loadOpeningPresets } = await import('./components/opening_presets/preset_store.js');
+    if (!pane.querySelector('#tops-placement-panel')) {
+      const { attachTopsPlacement } = await import('./screens/custom/tops/attach.js');
+      attachTopsPlacement(pane, { onChange: () => {} });
+    }
+    if (!pane.querySelector('.opening-preset-picker')) {
+      const { attachRowPresets } = await import('./components/opening_presets/row_presets.js');
+      attachRowPresets(pane, { isContinuation: (row) => row.hasAttribute('data-wall-opening-auto-fill') });
+    }
+    await loadOpeningPresets();
+  });
+}
+
+before(start);
+after(async () => { await app?.stop(); });
+
+const specText = () => app.page.evaluate(() => document.getElementById('tops-hole-spec')?.textContent);
+/** @param {string} text */
+const waitForSpec = (text) => app.page.waitForFunction((expected) => document.getElementById('tops-hole-spec')?.textContent === expected, text, { timeout: 5000 })
+  .catch(async () => assert.fail(`spec ${await specText()} instead of ${text}`));
+/** @param {string} id @param {string} value */
+const chooseSelect = (id, value) => app.page.evaluate(([target, next]) => {
+  const select = /** @type {HTMLSelectElement} */ (document.getElementById(target));
+  select.value = next;
+  select.dispatchEvent(new Event('change', { bubbles: true }));
+}, [id, value]);
+const rectRow = '#rect-openings-schedule [data-rect-opening-row]';
+const roundRow = '#round-openings-schedule [data-round-opening-row]';
+
+async function squareTop() {
+  for (const [id, text] of [['inside-length', '4'], ['inside-width', '4'], ['wall-thickness', '6'], ['top-extension', '0']]) await typeInto(app.page, `#${id}`, text);
+}
+
+test('placement: the offset-top example, typed offsets switch to custom, rounding moves the drawing', async () => {
+  await squareTop();
+  await typeInto(app.page, `${rectRow} [data-field="rect-width"]`, '24');
+  await typeInto(app.page, `${rectRow} [data-field="rect-length"]`, '24');
+  await waitForSpec('30,18,24,24');
+  assert.equal(await app.page.evaluate((row) => document.querySelector(`${row} [data-field="top-hole-location"]`).value, rectRow), 'offset-top');
+  const labels = await app.page.evaluate((row) => [...document.querySelectorAll(`${row} .tops-placement-label`)].map((label) => label.textContent), rectRow);
+  assert.deepEqual(labels, ['Rectangular Opening Location', 'Rectangular Hole From Bottom (VT3000)', 'Rectangular Hole From Left (VT3000)']);
+
+  await typeInto(app.page, `${rectRow} [data-field="top-hole-from-top"]`, '17.6');
+  await waitForSpec('17.6,18,24,24');
+  assert.equal(await app.page.evaluate((row) => document.querySelector(`${row} [data-field="top-hole-location"]`).value, rectRow), 'custom');
+
+  // A 23 in square centred: 18.5 exactly with rounding "0", 19 with 1 in, and the drawing moves.
+  await typeInto(app.page, `${rectRow} [data-field="rect-width"]`, '23');
+  await typeInto(app.page, `${rectRow} [data-field="rect-length"]`, '23');
+  await chooseSelect(await app.page.evaluate((row) => document.querySelector(`${row} [data-field="top-hole-location"]`).id, rectRow), 'centered');
+  await chooseSelect('tops-hole-rounding', '0');
+  await waitForSpec('18.5,18.5,23,23');
+  const drawnX = () => app.page.evaluate(() => document.querySelector('#tops-hole-drawing .tops-drawing-opening')?.getAttribute('x'));
+  const before = Number(await drawnX());
+  await chooseSelect('tops-hole-rounding', '1');
+  await waitForSpec('19,19,23,23');
+  assert.ok(Number(await drawnX()) > before, 'the opening moves right by half an inch');
+  // Steps, the copy button and no NaN anywhere in the drawing.
+  const drawing = await app.page.evaluate(() => document.getElementById('tops-hole-drawing')?.innerHTML ?? '');
+  assert.ok(!/NaN|Infinity/.test(drawing));
+  await click(app.page, '#copy-tops-hole-spec-btn');
+  await app.page.waitForFunction(() => document.getElementById('copy-tops-hole-spec-btn')?.getAttribute('data-tooltip') === 'Copied');
+  await app.page.waitForFunction(() => document.getElementById('copy-tops-hole-spec-btn')?.getAttribute('data-tooltip') === 'Copy. Use Ctrl+V to Paste', null, { timeout: 3000 });
+});
+
+/** The labels a row's preset list offers. @param {string} row */
+async function presetLabels(row) {
+  await click(app.page, `${row} .opening-preset-trigger`);
+  const labels = await app.page.evaluate(() => [...document.querySelectorAll('.option-dropdown-list .option-dropdown-choice')].map((choice) => choice.textContent));
+  await app.page.keyboard.press('Escape');
+  return labels;
+}
+
+test('opening presets: delete and bring back the 30 in round preset; a 39 x 46 pick into a feet row', async () => {
+  assert.deepEqual(await presetLabels(roundRow), ['Choose a Round Top Opening', '24" round', '30" round', '32" round']);
+  await click(app.page, `${roundRow} .opening-preset-trigger`);
+  await click(app.page, '.option-dropdown-list [aria-label="Delete 30\\" round"]');
+  assert.deepEqual(await presetLabels(roundRow), ['Choose a Round Top Opening', '24" round', '32" round']);
+  const file = await app.invoke('cmd_load_opening_presets', {});
+  assert.deepEqual(file.value.deleted_round, ['30']);
+
+  await typeInto(app.page, `${roundRow} [data-field="round-diameter"]`, '30');
+  await click(app.page, `${roundRow} [aria-label="Save round opening preset"]`);
+  await app.page.waitForFunction((row) => document.querySelector(`${row} .opening-preset-save`)?.getAttribute('aria-label') === 'Round opening preset saved', roundRow);
+  assert.deepEqual(await presetLabels(roundRow), ['Choose a Round Top Opening', '24" round', '30" Round', '32" round']);
+  const saved = await app.invoke('cmd_load_opening_presets', {});
+  assert.deepEqual([saved.value.deleted_round, saved.value.round], [[], [{ label: '30" Round', diameter_in: 30 }]]);
+
+  await click(app.page, `${rectRow} .unit-toggle-btn[data-value="feet"]`);
+  await click(app.page, `${rectRow} .opening-preset-trigger`);
+  await app.page.evaluate(() => [...document.querySelectorAll('.option-dropdown-list .option-dropdown-choice')].find((choice) => choice.textContent === '39" x 46"')?.click());
+  const row = await app.page.evaluate((target) => ['rect-width', 'rect-length', 'rect-unit', 'rect-quantity']
+    .map((field) => document.querySelector(`${target} [data-field="${field}"]`).value), rectRow);
+  assert.deepEqual(row, ['39', '46', 'inches', '1']);
+});
+
+test('presets survive a restart and stay in the host file', async () => {
+  await app.stop();
+  await start();
+  assert.deepEqual(await presetLabels(roundRow), ['Choose a Round Top Opening', '24" round', '30" Round', '32" round']);
+  const file = await app.invoke('cmd_load_opening_presets', {});
+  assert.deepEqual(file.value.round, [{ label: '30" Round', diameter_in: 30 }]);
+});
