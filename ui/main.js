@@ -15,13 +15,14 @@ import { installKeyboardNavigation } from './framework/shell/keyboard_navigation
 import { installPageScrollLock } from './framework/shell/page_scroll_lock.js';
 import { enhanceMeasurementFields, switchLengthUnitSystem, refreshMeasurementFields } from './framework/measure/measurement_field.js';
 import { installWindowControls } from './framework/shell/window_controls.js';
-import { installCloseFlow } from './framework/shell/close_flow.js';
+import { installCloseFlow, registerCloseGuard } from './framework/shell/close_flow.js';
 import { installWhatsNew } from './framework/tools/whats_new.js';
 import { installRestoreFirstRunDefaults } from './framework/settings/restore_first_run_defaults.js';
 import { drawIcons } from './framework/widgets/icons.js';
 import { installJointLibrarySection } from './components/joint_library/joint_library_section.js';
 import { installCoatingSealantSettings } from './components/coatings_sealants/settings_sections.js';
 import { installStructureSizeSettings } from './components/structure_sizes/settings_section.js';
+import { installProfileManager } from './components/profile_manager/profile_manager.js';
 
 function followSettingsChanges() {
   onSettingsChanged(({ previous, next }) => {
@@ -37,6 +38,7 @@ function applySettingsAndTheme() {
   installJointLibrarySection(document.getElementById('settings') ?? document);
   installCoatingSealantSettings();
   installStructureSizeSettings();
+  registerCloseGuard(installProfileManager().allowClose);
 }
 
 function buildCalculatorScreens() {
@@ -84,6 +86,8 @@ async function start() {
   drawIcons();
   await showWindowAndCheckForUpdates();
   await loadSavedStates();
+  // After the workspaces' autosaved state, so the remembered profile does not overwrite it.
+  await installProfileManager().start();
   drawIcons();
   document.documentElement.dataset.ready = 'true';
 }
