@@ -40,7 +40,7 @@
 /** @typedef {{ id: string, label: string }} StackPiece */
 
 /** The gap choice meaning "no joint here". */
-export const NO_JOINT_CHOICE = '__none';
+const NO_JOINT_CHOICE = '__none';
 
 /** Default operation and position of each profile. */
 const PROFILE_DEFAULTS = {

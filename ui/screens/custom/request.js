@@ -56,7 +56,7 @@ import { clampPercent } from './schedule_rules.js';
  *   | { kind: 'invalid', message: string }} CustomRequest
  */
 
-export const TOPS_UNDER_TOP = { id: 'tops-under-top', label: 'Piece Under Top' };
+const TOPS_UNDER_TOP = { id: 'tops-under-top', label: 'Piece Under Top' };
 
 /** @param {LengthText} length */
 const inches = (length) => measurementToInches(length.text, length.unit);

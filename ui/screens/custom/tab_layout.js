@@ -3,8 +3,6 @@
 
 /** @typedef {'custom-structure' | 'tops' | 'weir-walls'} CustomTab */
 
-export const CUSTOM_TABS = /** @type {const} */ (['custom-structure', 'tops', 'weir-walls']);
-
 /**
  * @param {unknown} tab
  * @returns {CustomTab}

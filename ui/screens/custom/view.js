@@ -34,8 +34,8 @@ import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from 
 /** @typedef {import('./breakdown/breakdown_types.js').CustomStructureRequest} CustomStructureRequest */
 /** @typedef {import('../../framework/state/form_state_model.js').FormStateSnapshot} FormStateSnapshot */
 
-export const CALCULATION_DELAY_MS = 300;
-export const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
+const CALCULATION_DELAY_MS = 300;
+const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
 /**
  * Fired on the pane after each results draw: `detail.startedAt` is when that calculation
  * began, `detail.request` what was sent (null when nothing could be computed) and
