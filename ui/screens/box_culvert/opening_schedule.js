@@ -8,10 +8,10 @@ import { stepValue } from '../../framework/measure/rounding.js';
 import { stepperField, flashCopied } from '../../components/calculator_fields/panel_controls.js';
 import { openingAllocation, openingQuantity } from './box_culvert_model.js';
 import { afterTyping, emptyOpeningRow, isInactiveRow, savableSize, withPreset, withUnit } from './wall_openings.js';
-import { wallPresetList } from './wall_opening_presets.js';
+import { presetList as listedPresets } from '../../components/opening_presets/preset_records.js';
 
 /** @typedef {import('./box_culvert_model.js').OpeningRow} OpeningRow */
-/** @typedef {import('./wall_opening_presets.js').OpeningPresetSet} OpeningPresetSet */
+/** @typedef {import('../../components/opening_presets/preset_records.js').OpeningPresetSet} OpeningPresetSet */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
 /** @typedef {'round' | 'rect'} ScheduleKind */
 
@@ -83,11 +83,11 @@ export function createOpeningSchedule(kind, hooks) {
       list.style.left = `${Math.max(4, Math.min(left, window.innerWidth - PRESET_LIST_WIDTH_PX - 4))}px`;
     });
     entry.refreshPresets = () => {
-      const presets = wallPresetList(hooks.presets(), texts.preset);
+      const presets = listedPresets(hooks.presets(), texts.preset);
       presetList.render([{ value: '', label: listTitle(phrase) }, ...presets.map((preset) => ({ value: preset.key, label: preset.label, deleteLabel: 'Delete opening preset' }))], '');
     };
     presetSelect.addEventListener('change', () => {
-      const preset = wallPresetList(hooks.presets(), texts.preset).find((item) => item.key === presetSelect.value);
+      const preset = listedPresets(hooks.presets(), texts.preset).find((item) => item.key === presetSelect.value);
       presetSelect.value = '';
       if (!preset) return;
       entry.row = withPreset(entry.row, preset, hooks.system());

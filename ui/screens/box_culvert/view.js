@@ -13,14 +13,12 @@ import { dimensionRow, markZeroMeasurements, setDimension, setUnitWeight, unitWe
 import { convertFieldText, defaultInSystem } from '../../components/calculator_fields/field_texts.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { collapsiblePanel, fieldRow } from '../../components/calculator_fields/panel_controls.js';
-import { OPENING_PRESETS_CHANGED_EVENT } from '../custom/opening_presets.js';
 import { BOX_CULVERT_STATE_KEY } from './defaults.js';
 import {
   DEFAULT_HAUNCH_QUANTITY, HAUNCH_OVERRIDES, MAIN_DIMENSIONS, WALL_OVERRIDES, computeCulvert, culvertLabels, readCulvertValues, seededCornerCount,
 } from './box_culvert_model.js';
 import { normaliseOpeningRow, withUnit } from './wall_openings.js';
-import { completeSet, withDeletedPreset, withSavedPreset } from './wall_opening_presets.js';
-import { loadPresetSet, readLocalPresetSet, storePresetSet } from './opening_preset_store.js';
+import { deletePreset, loadOpeningPresets, onPresetsChanged, presetSet, savePreset } from '../../components/opening_presets/preset_store.js';
 import { createOpeningSchedule } from './opening_schedule.js';
 import { drawCulvert } from './diagram_view.js';
 
@@ -81,24 +79,14 @@ export async function buildBoxCulvertView(pane) {
     element('div', { className: 'box-culvert-grid', children: HAUNCH_OVERRIDES.map(([id]) => row(id)) }),
   );
 
-  /** @type {import('./wall_opening_presets.js').OpeningPresetSet} */
-  let presets = completeSet({});
   const scheduleHooks = {
     system,
-    presets: () => presets,
+    presets: presetSet,
     onChange: () => scheduleRecompute(),
     /** @param {'wall_round' | 'wall_rect'} kind @param {{ width_in: number, height_in: number }} size */
-    onSavePreset: (kind, size) => {
-      presets = withSavedPreset(presets, kind, size.width_in, size.height_in);
-      storePresetSet(presets);
-      refreshPresetLists();
-    },
+    onSavePreset: (kind, size) => void savePreset(kind, size.width_in, size.height_in),
     /** @param {'wall_round' | 'wall_rect'} kind @param {string} key */
-    onDeletePreset: (kind, key) => {
-      presets = withDeletedPreset(presets, kind, key);
-      storePresetSet(presets);
-      refreshPresetLists();
-    },
+    onDeletePreset: (kind, key) => void deletePreset(kind, key),
   };
   const schedules = { round: createOpeningSchedule('round', scheduleHooks), rect: createOpeningSchedule('rect', scheduleHooks) };
   const refreshPresetLists = () => {
@@ -327,16 +315,13 @@ export async function buildBoxCulvertView(pane) {
     applying = false;
     recompute();
   });
-  window.addEventListener(OPENING_PRESETS_CHANGED_EVENT, () => {
-    presets = readLocalPresetSet();
-    refreshPresetLists();
-  });
+  onPresetsChanged(refreshPresetLists);
 
   // Start: defaults, the presets, then the stored state (without seeding the overrides).
   applying = true;
   resetForm();
   recompute();
-  presets = await loadPresetSet();
+  await loadOpeningPresets();
   refreshPresetLists();
   /** @type {unknown} */
   let stored;

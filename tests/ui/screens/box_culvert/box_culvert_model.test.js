@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { computeCulvert, readCulvertValues, seededCornerCount, culvertLabels } from '../../../../ui/screens/box_culvert/box_culvert_model.js';
 import { culvertDrawing, outsideDimensionText, typedDimensionText } from '../../../../ui/screens/box_culvert/box_culvert_drawing.js';
 import { afterTyping, emptyOpeningRow, isInactiveRow, withPreset, withUnit } from '../../../../ui/screens/box_culvert/wall_openings.js';
-import { mergePresetSets, wallPresetList, withDeletedPreset, withSavedPreset, completeSet } from '../../../../ui/screens/box_culvert/wall_opening_presets.js';
+import { mergePresetSets, presetList as wallPresetList, withDeletedPreset, withSavedPreset, completePresetSet as completeSet } from '../../../../ui/components/opening_presets/preset_records.js';
 import { fieldText } from '../../../../ui/components/calculator_fields/field_texts.js';
 import { formatPrice, formatVolume, formatWeight } from '../../../../ui/framework/measure/formatting.js';
 import { normaliseSettings } from '../../../../ui/framework/settings/settings_model.js';
