@@ -214,6 +214,8 @@ test('the pipe-type list: typing ahead picks a category, and the size is snapped
 
 test('a line left without a size joins the totals as "Missing Size" when its 5 minutes are up, untouched', async () => {
   // The line got its length 4 min 50 s ago; the tab is rebuilt from the stored state and left alone.
+  // The tab writes its state 350 ms after a change: let the last test's write land first.
+  await new Promise((resolve) => setTimeout(resolve, 1000));
   await app.page.evaluate(() => {
     const key = 'dovrin.pipeTakeoffState.v1';
     const state = JSON.parse(localStorage.getItem(key) ?? '{}');
