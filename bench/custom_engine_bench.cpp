@@ -1,5 +1,6 @@
-// calculate_custom from JSON text to JSON text for a typical request, against parsing
-// and re-serialising the same request alone; the ratio is printed at the end.
+// calculate_custom from JSON text to JSON text for a typical request, the way the bridge
+// and the CLI answer it, against parsing and re-serialising the same request alone; the
+// ratio is printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "core/calculations/custom_engine.h"
+#include "core/json_file.h"
 #include "engine_ratio_reporter.h"
 
 namespace {
@@ -52,9 +54,9 @@ const dovrin::CommandRegistry& custom_registry() {
 void engine_call(benchmark::State& state) {
   for (auto _ : state) {
     const dovrin::CommandResult result =
-        custom_registry().invoke_and_wait("calculate_custom", Json::parse(kTypicalArgs));
+        custom_registry().invoke_and_wait("calculate_custom", *dovrin::parse_json(kTypicalArgs));
     if (!result.is_ok()) throw std::runtime_error(result.error_message());
-    std::string answer = result.value().dump();
+    std::string answer = result.json_text();
     benchmark::DoNotOptimize(answer);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "core/calculations/box_piece.h"
 #include "core/calculations/manhole_calculator.h"
+#include "core/json_file.h"
 #include "engine_ratio_reporter.h"
 
 namespace {
@@ -61,9 +62,9 @@ const CommandRegistry& engines() {
 
 void engine_call(benchmark::State& state, const char* command, const char* args_text) {
   for (auto _ : state) {
-    const CommandResult result = engines().invoke_and_wait(command, Json::parse(args_text));
+    const CommandResult result = engines().invoke_and_wait(command, *dovrin::parse_json(args_text));
     if (!result.is_ok()) throw std::runtime_error(result.error_message());
-    std::string answer = result.value().dump();
+    std::string answer = result.json_text();
     benchmark::DoNotOptimize(answer);
   }
 }

@@ -73,7 +73,7 @@ void CommandBridge::run_queued_calls() {
 
 void CommandBridge::answer(int call_id, const CommandResult& result) {
   if (result.is_ok()) {
-    emit replied(call_id, true, to_json_text(result.value()));
+    emit replied(call_id, true, QString::fromStdString(result.json_text()));
   } else {
     emit replied(call_id, false, QString::fromStdString(result.error_message()));
   }

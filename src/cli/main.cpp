@@ -1,5 +1,6 @@
 // dovrin-cli: the host's commands without a window, one call or a JSON Lines batch.
 
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -7,7 +8,14 @@
 
 #include <QCoreApplication>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "core/command_args.h"
+#include "core/command_batch.h"
 #include "core/commands.h"
 #include "core/data_folder.h"
 #include "core/json_file.h"
@@ -51,37 +59,37 @@ int run_one(const CommandRegistry& registry, const std::string& command, const s
     return 1;
   }
   // Out at once: ending the program may still wait for background work to wind down.
-  std::cout << result.value().dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  std::cout << result.json_text() << std::endl;
   return 0;
 }
 
-Json batch_answer(const CommandRegistry& registry, const std::string& line) {
-  dovrin::JsonParseFailure failure;
-  const std::optional<Json> parsed = dovrin::parse_json(line, &failure);
-  if (!parsed && failure.too_deep) {
-    const std::string depth = std::to_string(dovrin::kMaxJsonDepth);
-    return Json{{"error", "malformed request line: nested deeper than " + depth + " levels"}};
-  }
-  if (!parsed || !parsed->is_object()) return Json{{"error", "malformed request line: expected a JSON object"}};
-  const Json& request = *parsed;
-  const auto command = request.find("command");
-  if (command == request.end() || !command->is_string()) {
-    return Json{{"error", "malformed request line: `command` must be a string"}};
-  }
-  const auto args = request.find("args");
-  const CommandResult result =
-      registry.invoke_and_wait(command->get<std::string>(), args == request.end() ? Json(nullptr) : *args);
-  return result.is_ok() ? Json{{"ok", result.value()}} : Json{{"error", result.error_message()}};
+bool is_terminal(std::FILE* stream) {
+#ifdef _WIN32
+  return _isatty(_fileno(stream)) != 0;
+#else
+  return isatty(fileno(stream)) != 0;
+#endif
 }
 
 int run_batch(const CommandRegistry& registry) {
   std::ios::sync_with_stdio(false);
+  // Someone typing requests sees each answer at once; a pipe gets them in large writes.
+  const bool answer_each_line = is_terminal(stdout);
+  constexpr std::size_t kWriteSize = 1 << 16;
+  std::string answers;
+  const auto write_answers = [&answers] {
+    std::fwrite(answers.data(), 1, answers.size(), stdout);
+    std::fflush(stdout);
+    answers.clear();
+  };
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::cout << batch_answer(registry, line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    answers += dovrin::answer_batch_line(registry, line);
+    answers += '\n';
+    if (answer_each_line || answers.size() >= kWriteSize) write_answers();
   }
-  std::cout.flush();
+  write_answers();
   return 0;
 }
 

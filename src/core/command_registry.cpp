@@ -1,6 +1,9 @@
 #include "core/command_registry.h"
 
-#include <future>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace dovrin {
@@ -53,10 +56,22 @@ void CommandRegistry::invoke(std::string_view name, const Json& args, Reply repl
 }
 
 CommandResult CommandRegistry::invoke_and_wait(std::string_view name, const Json& args) const {
-  auto answered = std::make_shared<std::promise<CommandResult>>();
-  std::future<CommandResult> outcome = answered->get_future();
-  invoke(name, args, [answered](CommandResult result) { answered->set_value(std::move(result)); });
-  return outcome.get();
+  // Most commands answer before invoke returns; a mutex nobody else holds costs far less
+  // than a promise, whose first answer goes through a once-only flag.
+  struct Outcome {
+    std::mutex guard;
+    std::condition_variable answered;
+    std::optional<CommandResult> result;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  invoke(name, args, [outcome](CommandResult result) {
+    const std::lock_guard lock(outcome->guard);
+    outcome->result = std::move(result);
+    outcome->answered.notify_one();
+  });
+  std::unique_lock lock(outcome->guard);
+  outcome->answered.wait(lock, [&outcome] { return outcome->result.has_value(); });
+  return *std::move(outcome->result);
 }
 
 }  // namespace dovrin

@@ -11,10 +11,11 @@ namespace dovrin {
 
 namespace {
 
-// Builds the document from the parser's events. Members are gathered per object with an
-// index of their keys and the object is made once it closes: inserting into an ordered
-// object one member at a time searches every key before it (quadratic in the member count)
-// and copies whole subtrees whenever its storage grows.
+// Builds the document from the parser's events. Members are gathered per object and the
+// object is made once it closes: inserting into an ordered object one member at a time
+// searches every key before it (quadratic in the member count) and copies whole subtrees
+// whenever its storage grows. Repeated keys are found by a short scan while an object is
+// small and through an index of its keys once it is not, so time stays linear.
 class DocumentBuilder {
  public:
   bool null() { return add(Json(nullptr)); }
@@ -27,7 +28,7 @@ class DocumentBuilder {
 
   bool start_object(std::size_t) { return open(true); }
   bool key(Json::string_t& key) {
-    open_.back().key = std::move(key);
+    open_[depth_ - 1].key = std::move(key);
     return true;
   }
   bool end_object() { return close(); }
@@ -44,56 +45,82 @@ class DocumentBuilder {
   Json take_document() { return std::move(document_); }
 
  private:
+  static constexpr std::size_t kScannedMembers = 16;
+
+  // Kept for reuse once closed, so that a document's containers share their storage.
   struct OpenContainer {
     bool is_object = false;
     std::vector<std::pair<std::string, Json>> members;  // objects
-    std::unordered_map<std::string, std::size_t> member_index;
+    std::unordered_map<std::string, std::size_t> member_index;  // beyond kScannedMembers
     std::vector<Json> items;  // arrays
     std::string key;          // the member whose value comes next
   };
 
   bool open(bool is_object) {
-    if (open_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+    if (depth_ >= static_cast<std::size_t>(kMaxJsonDepth)) {
       failure_ = {"JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", true};
       return false;
     }
-    open_.push_back({});
-    open_.back().is_object = is_object;
+    if (depth_ == open_.size()) open_.emplace_back();
+    OpenContainer& container = open_[depth_++];
+    container.is_object = is_object;
     return true;
   }
 
   bool close() {
-    OpenContainer done = std::move(open_.back());
-    open_.pop_back();
-    if (!done.is_object) return add(Json(std::move(done.items)));
+    OpenContainer& done = open_[--depth_];
+    if (!done.is_object) {
+      Json array(std::move(done.items));
+      done.items = {};
+      return add(std::move(array));
+    }
     Json object = Json::object();
     auto& members = object.get_ref<Json::object_t&>();
     members.reserve(done.members.size());
     for (auto& [key, value] : done.members) members.emplace_back(std::move(key), std::move(value));
+    done.members.clear();
+    done.member_index.clear();
     return add(std::move(object));
   }
 
+  // Where the open object holds `key` already, or nothing.
+  static std::optional<std::size_t> find_member(OpenContainer& object, const std::string& key) {
+    auto& members = object.members;
+    if (members.size() <= kScannedMembers) {
+      for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].first == key) return i;
+      }
+      return std::nullopt;
+    }
+    if (object.member_index.empty()) {
+      for (std::size_t i = 0; i < members.size(); ++i) object.member_index.try_emplace(members[i].first, i);
+    }
+    const auto [found, is_new] = object.member_index.try_emplace(key, members.size());
+    if (is_new) return std::nullopt;
+    return found->second;
+  }
+
   bool add(Json value) {
-    if (open_.empty()) {
+    if (depth_ == 0) {
       document_ = std::move(value);
       return true;
     }
-    OpenContainer& parent = open_.back();
+    OpenContainer& parent = open_[depth_ - 1];
     if (!parent.is_object) {
       parent.items.push_back(std::move(value));
       return true;
     }
     // A repeated key keeps its first place and takes the last value.
-    const auto [found, is_new] = parent.member_index.try_emplace(parent.key, parent.members.size());
-    if (is_new) {
-      parent.members.emplace_back(std::move(parent.key), std::move(value));
+    if (const std::optional<std::size_t> found = find_member(parent, parent.key)) {
+      parent.members[*found].second = std::move(value);
     } else {
-      parent.members[found->second].second = std::move(value);
+      parent.members.emplace_back(std::move(parent.key), std::move(value));
     }
     return true;
   }
 
   std::vector<OpenContainer> open_;
+  std::size_t depth_ = 0;
   Json document_;
   std::optional<JsonParseFailure> failure_;
 };

@@ -60,11 +60,11 @@ double slab_cf(const BoxPieceParams& params, double extension_in) {
   return cubic_feet_from_cubic_inches(length_in * width_in * params.bt);
 }
 
-void write_part(Json& out, std::string_view name, const VolumeComponent& part) {
+void write_part(JsonWriter& out, std::string_view name, const VolumeComponent& part) {
   const std::string key(name);
-  out[key + "_cf"] = part.cf;
-  out[key + "_cy"] = part.cy;
-  out[key + "_weight"] = part.weight_lb;
+  out.field(key + "_cf", part.cf);
+  out.field(key + "_cy", part.cy);
+  out.field(key + "_weight", part.weight_lb);
 }
 
 }  // namespace
@@ -153,24 +153,24 @@ BoxPieceResult calculate_box_piece(const BoxPieceParams& params) {
   return result;
 }
 
-void to_json(Json& out, const BoxPieceResult& result) {
+void write_json(JsonWriter& out, const BoxPieceResult& result) {
   const BoxPieceBreakdown& parts = result.breakdown;
-  Json breakdown = Json::object();
-  write_part(breakdown, "top_slab", parts.top_slab);
-  write_part(breakdown, "joints", parts.joints);
-  write_part(breakdown, "walls", parts.walls);
-  write_part(breakdown, "floor", parts.floor);
-  write_part(breakdown, "void", parts.void_space);
-  breakdown["void_gallons"] = parts.void_gallons;
-  breakdown["holes_rect_cf"] = parts.holes_rect_cf;
-  breakdown["holes_round_cf"] = parts.holes_round_cf;
-
-  out = Json::object();
-  out["total_cf"] = result.total_cf;
-  out["total_cy"] = result.total_cy;
-  out["weight_lb"] = result.weight_lb;
-  out["cost"] = result.cost;
-  out["breakdown"] = std::move(breakdown);
+  out.begin_object();
+  out.field("total_cf", result.total_cf);
+  out.field("total_cy", result.total_cy);
+  out.field("weight_lb", result.weight_lb);
+  out.field("cost", result.cost);
+  out.key("breakdown").begin_object();
+  write_part(out, "top_slab", parts.top_slab);
+  write_part(out, "joints", parts.joints);
+  write_part(out, "walls", parts.walls);
+  write_part(out, "floor", parts.floor);
+  write_part(out, "void", parts.void_space);
+  out.field("void_gallons", parts.void_gallons);
+  out.field("holes_rect_cf", parts.holes_rect_cf);
+  out.field("holes_round_cf", parts.holes_round_cf);
+  out.end_object();
+  out.end_object();
 }
 
 void register_box_engine_command(CommandRegistry& registry) {

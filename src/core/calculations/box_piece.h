@@ -11,6 +11,7 @@
 #include "core/calculations/volume_component.h"
 #include "core/command_registry.h"
 #include "core/json.h"
+#include "core/json_writer.h"
 
 namespace dovrin {
 
@@ -65,7 +66,7 @@ std::optional<std::string> validate_box_piece_params(const BoxPieceParams& param
 // `params` must have passed validate_box_piece_params.
 BoxPieceResult calculate_box_piece(const BoxPieceParams& params);
 
-void to_json(Json& out, const BoxPieceResult& result);
+void write_json(JsonWriter& out, const BoxPieceResult& result);
 
 // `calculate_box`: reads `params`, validates, computes.
 void register_box_engine_command(CommandRegistry& registry);

@@ -143,21 +143,22 @@ std::vector<ProductionEntryRow> custom_production_rows(const CustomStructurePara
   return rows;
 }
 
-void to_json(Json& out, const ProductionEntryRow& row) {
-  out = Json::object();
-  out["basic_product"] = row.basic_product;
-  out["quantity"] = row.quantity;
-  out["height_in"] = row.height_in;
-  out["side_1_inside_in"] = row.side_1_inside_in;
-  out["side_1_extended_in"] = row.side_1_extended_in;
-  out["side_2_inside_in"] = row.side_2_inside_in;
-  out["side_2_extended_in"] = row.side_2_extended_in;
-  out["top_joint"] = row.top_joint;
-  out["bottom_joint"] = row.bottom_joint;
-  out["joint_height_in"] = row.joint_height_in;
-  out["wall_thickness_in"] = row.wall_thickness_in;
-  out["slab_thickness_in"] = row.slab_thickness_in;
-  out["price_per_yard"] = row.price_per_yard;
+void write_json(JsonWriter& out, const ProductionEntryRow& row) {
+  out.begin_object();
+  out.field("basic_product", row.basic_product);
+  out.field("quantity", row.quantity);
+  out.field("height_in", row.height_in);
+  out.field("side_1_inside_in", row.side_1_inside_in);
+  out.field("side_1_extended_in", row.side_1_extended_in);
+  out.field("side_2_inside_in", row.side_2_inside_in);
+  out.field("side_2_extended_in", row.side_2_extended_in);
+  out.field("top_joint", row.top_joint);
+  out.field("bottom_joint", row.bottom_joint);
+  out.field("joint_height_in", row.joint_height_in);
+  out.field("wall_thickness_in", row.wall_thickness_in);
+  out.field("slab_thickness_in", row.slab_thickness_in);
+  out.field("price_per_yard", row.price_per_yard);
+  out.end_object();
 }
 
 }  // namespace dovrin

@@ -8,6 +8,7 @@
 
 #include "core/calculations/custom_params.h"
 #include "core/json.h"
+#include "core/json_writer.h"
 
 namespace dovrin {
 
@@ -29,6 +30,6 @@ struct ProductionEntryRow {
 
 std::vector<ProductionEntryRow> custom_production_rows(const CustomStructureParams& params);
 
-void to_json(Json& out, const ProductionEntryRow& row);
+void write_json(JsonWriter& out, const ProductionEntryRow& row);
 
 }  // namespace dovrin

@@ -62,43 +62,46 @@ CustomStructureResult assemble_custom_result(const CustomStructureParams& params
   return result;
 }
 
-void to_json(Json& out, const RiserProduct& product) {
-  out = Json::object();
-  out["height_in"] = product.height_in;
-  out["component"] = product.component;
+void write_json(JsonWriter& out, const RiserProduct& product) {
+  out.begin_object();
+  out.field("height_in", product.height_in);
+  out.field("component", product.component);
+  out.end_object();
 }
 
-void to_json(Json& out, const CustomStructureBreakdown& b) {
-  out = Json::object();
-  out["base_wall"] = b.base_wall;
-  out["base_wall_openings"] = b.base_wall_openings;
-  out["riser_wall"] = b.riser_wall;
-  out["riser_wall_openings"] = b.riser_wall_openings;
-  out["riser_products"] = b.riser_products;
-  out["base_slab"] = b.base_slab;
-  out["top_slab_gross"] = b.top_slab_gross;
-  out["mono_top_wall"] = b.mono_top_wall;
-  out["round_top_openings"] = b.round_top_openings;
-  out["rectangular_top_openings"] = b.rectangular_top_openings;
-  out["top_wall_openings"] = b.top_wall_openings;
-  out["joint_additions"] = b.joint_additions;
-  out["joint_deductions"] = b.joint_deductions;
-  out["joint_adjustments"] = b.joint_adjustments;
-  out["base_and_risers_total"] = b.base_and_risers_total;
-  out["top_total"] = b.top_total;
+void write_json(JsonWriter& out, const CustomStructureBreakdown& b) {
+  out.begin_object();
+  out.field("base_wall", b.base_wall);
+  out.field("base_wall_openings", b.base_wall_openings);
+  out.field("riser_wall", b.riser_wall);
+  out.field("riser_wall_openings", b.riser_wall_openings);
+  out.field("riser_products", b.riser_products);
+  out.field("base_slab", b.base_slab);
+  out.field("top_slab_gross", b.top_slab_gross);
+  out.field("mono_top_wall", b.mono_top_wall);
+  out.field("round_top_openings", b.round_top_openings);
+  out.field("rectangular_top_openings", b.rectangular_top_openings);
+  out.field("top_wall_openings", b.top_wall_openings);
+  out.field("joint_additions", b.joint_additions);
+  out.field("joint_deductions", b.joint_deductions);
+  out.field("joint_adjustments", b.joint_adjustments);
+  out.field("base_and_risers_total", b.base_and_risers_total);
+  out.field("top_total", b.top_total);
+  out.end_object();
 }
 
-void to_json(Json& out, const CustomStructureResult& result) {
-  out = Json::object();
-  out["total_cf"] = result.total_cf;
-  out["total_cy"] = result.total_cy;
-  out["total_weight_lb"] = result.total_weight_lb;
-  out["total_cost"] = result.total_cost;
-  out["base_volume_gallons_minus_one_ft"] = result.base_volume_gallons_minus_one_ft;
-  out["inside_volume_gallons"] = result.inside_volume_gallons;
-  out["breakdown"] = result.breakdown;
-  out["velmar_rows"] = result.velmar_rows;
-  out["warnings"] = result.warnings;
+void write_json(JsonWriter& out, const CustomStructureResult& result) {
+  out.begin_object();
+  out.field("total_cf", result.total_cf);
+  out.field("total_cy", result.total_cy);
+  out.field("total_weight_lb", result.total_weight_lb);
+  out.field("total_cost", result.total_cost);
+  out.field("base_volume_gallons_minus_one_ft", result.base_volume_gallons_minus_one_ft);
+  out.field("inside_volume_gallons", result.inside_volume_gallons);
+  out.field("breakdown", result.breakdown);
+  out.field("velmar_rows", result.velmar_rows);
+  out.field("warnings", result.warnings);
+  out.end_object();
 }
 
 }  // namespace dovrin

@@ -12,6 +12,7 @@
 #include "core/calculations/joint_adjustment.h"
 #include "core/calculations/volume_component.h"
 #include "core/json.h"
+#include "core/json_writer.h"
 
 namespace dovrin {
 
@@ -57,8 +58,8 @@ std::vector<RiserProduct> custom_riser_products(const CustomStructureParams& par
 
 CustomStructureResult assemble_custom_result(const CustomStructureParams& params, CustomStructureVolumes volumes);
 
-void to_json(Json& out, const RiserProduct& product);
-void to_json(Json& out, const CustomStructureBreakdown& breakdown);
-void to_json(Json& out, const CustomStructureResult& result);
+void write_json(JsonWriter& out, const RiserProduct& product);
+void write_json(JsonWriter& out, const CustomStructureBreakdown& breakdown);
+void write_json(JsonWriter& out, const CustomStructureResult& result);
 
 }  // namespace dovrin

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one wiring every engine command shares: read `params`, validate, compute, answer
-// the result as JSON through its `to_json`.
+// the result as JSON text through its `write_json`.
 
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "core/command_registry.h"
 #include "core/json.h"
+#include "core/json_writer.h"
 
 namespace dovrin {
 
@@ -20,7 +21,9 @@ void register_engine(CommandRegistry& registry, std::string name, Params (*read)
   registry.add(std::move(name), [read, validate, calculate](const CommandArgs& args) {
     const Params params = args.record("params", read);
     if (std::optional<std::string> failure = validate(params)) return CommandResult::error(*std::move(failure));
-    return CommandResult::ok(Json(calculate(params)));
+    JsonWriter answer;
+    write_json(answer, calculate(params));
+    return CommandResult::ok_text(answer.take_text());
   });
 }
 

@@ -30,22 +30,44 @@ std::size_t trailing_space_length(std::string_view text) {
   return 0;
 }
 
+// Every white space starts with a control byte or a UTF-8 lead byte and ends with a control
+// byte or a continuation byte; a text without either at its ends needs no search.
+bool may_be_space_end(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= 0x20 || byte >= 0x80;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && may_be_space_end(text.front())) {
+    const std::size_t n = leading_space_length(text);
+    if (n == 0) break;
+    text.remove_prefix(n);
+  }
+  while (!text.empty() && may_be_space_end(text.back())) {
+    const std::size_t n = trailing_space_length(text);
+    if (n == 0) break;
+    text.remove_suffix(n);
+  }
+  return text;
+}
+
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace
 
 std::string normalized_text(std::string_view text) {
-  while (std::size_t n = leading_space_length(text)) text.remove_prefix(n);
-  while (std::size_t n = trailing_space_length(text)) text.remove_suffix(n);
-  std::string folded(text);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  std::string folded(trimmed(text));
+  for (char& c : folded) c = lower_ascii(c);
   return folded;
 }
 
 bool normalized_is_one_of(std::string_view text, std::initializer_list<std::string_view> choices) {
-  const std::string normalized = normalized_text(text);
+  const std::string_view core = trimmed(text);
   for (std::string_view choice : choices) {
-    if (normalized == choice) return true;
+    if (core.size() != choice.size()) continue;
+    std::size_t i = 0;
+    while (i < core.size() && lower_ascii(core[i]) == choice[i]) ++i;
+    if (i == core.size()) return true;
   }
   return false;
 }

@@ -2,13 +2,14 @@
 
 namespace dovrin {
 
-void to_json(Json& out, const JointAdjustmentRow& row) {
-  out = Json::object();
-  out["part"] = row.part;
-  out["side"] = row.side;
-  out["label"] = row.label;
-  out["kind"] = row.kind;
-  out["component"] = row.component;
+void write_json(JsonWriter& out, const JointAdjustmentRow& row) {
+  out.begin_object();
+  out.field("part", row.part);
+  out.field("side", row.side);
+  out.field("label", row.label);
+  out.field("kind", row.kind);
+  out.field("component", row.component);
+  out.end_object();
 }
 
 }  // namespace dovrin

@@ -4,6 +4,7 @@
 
 #include "core/calculations/volume_component.h"
 #include "core/json.h"
+#include "core/json_writer.h"
 
 namespace dovrin {
 
@@ -16,6 +17,6 @@ struct JointAdjustmentRow {
   VolumeComponent component;
 };
 
-void to_json(Json& out, const JointAdjustmentRow& row);
+void write_json(JsonWriter& out, const JointAdjustmentRow& row);
 
 }  // namespace dovrin

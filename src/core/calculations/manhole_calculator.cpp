@@ -312,46 +312,49 @@ ManholeResult calculate_manhole(const ManholeParams& params) {
   return result;
 }
 
-void to_json(Json& out, const ManholeRiserProduct& product) {
-  out = Json::object();
-  out["height_in"] = product.height_in;
-  out["quantity"] = product.quantity;
-  out["component"] = product.component;
+void write_json(JsonWriter& out, const ManholeRiserProduct& product) {
+  out.begin_object();
+  out.field("height_in", product.height_in);
+  out.field("quantity", product.quantity);
+  out.field("component", product.component);
+  out.end_object();
 }
 
-void to_json(Json& out, const ManholeBreakdown& breakdown) {
-  out = Json::object();
-  out["base_wall"] = breakdown.base_wall;
-  out["base_slab"] = breakdown.base_slab;
-  out["riser_wall"] = breakdown.riser_wall;
-  out["riser_products"] = breakdown.riser_products;
-  out["top_slab_gross"] = breakdown.top_slab_gross;
-  out["mono_top_wall"] = breakdown.mono_top_wall;
-  out["top_openings"] = breakdown.top_openings;
-  out["round_top_openings"] = breakdown.round_top_openings;
-  out["rectangular_top_openings"] = breakdown.rectangular_top_openings;
-  out["wall_openings"] = breakdown.wall_openings;
-  out["base_wall_openings"] = breakdown.base_wall_openings;
-  out["riser_wall_openings"] = breakdown.riser_wall_openings;
-  out["riser_wall_opening_products"] = breakdown.riser_wall_opening_products;
-  out["top_wall_openings"] = breakdown.top_wall_openings;
-  out["top_total"] = breakdown.top_total;
-  out["stack_joint_additions"] = breakdown.stack_joint_additions;
-  out["stack_joint_deductions"] = breakdown.stack_joint_deductions;
-  out["top_joint_additions"] = breakdown.top_joint_additions;
-  out["top_joint_deductions"] = breakdown.top_joint_deductions;
-  out["joint_adjustments"] = breakdown.joint_adjustments;
+void write_json(JsonWriter& out, const ManholeBreakdown& breakdown) {
+  out.begin_object();
+  out.field("base_wall", breakdown.base_wall);
+  out.field("base_slab", breakdown.base_slab);
+  out.field("riser_wall", breakdown.riser_wall);
+  out.field("riser_products", breakdown.riser_products);
+  out.field("top_slab_gross", breakdown.top_slab_gross);
+  out.field("mono_top_wall", breakdown.mono_top_wall);
+  out.field("top_openings", breakdown.top_openings);
+  out.field("round_top_openings", breakdown.round_top_openings);
+  out.field("rectangular_top_openings", breakdown.rectangular_top_openings);
+  out.field("wall_openings", breakdown.wall_openings);
+  out.field("base_wall_openings", breakdown.base_wall_openings);
+  out.field("riser_wall_openings", breakdown.riser_wall_openings);
+  out.field("riser_wall_opening_products", breakdown.riser_wall_opening_products);
+  out.field("top_wall_openings", breakdown.top_wall_openings);
+  out.field("top_total", breakdown.top_total);
+  out.field("stack_joint_additions", breakdown.stack_joint_additions);
+  out.field("stack_joint_deductions", breakdown.stack_joint_deductions);
+  out.field("top_joint_additions", breakdown.top_joint_additions);
+  out.field("top_joint_deductions", breakdown.top_joint_deductions);
+  out.field("joint_adjustments", breakdown.joint_adjustments);
+  out.end_object();
 }
 
-void to_json(Json& out, const ManholeResult& result) {
-  out = Json::object();
-  out["total_cf"] = result.total_cf;
-  out["total_cy"] = result.total_cy;
-  out["total_weight_lb"] = result.total_weight_lb;
-  out["total_cost"] = result.total_cost;
-  out["inside_volume_gallons"] = result.inside_volume_gallons;
-  out["breakdown"] = result.breakdown;
-  out["warnings"] = result.warnings;
+void write_json(JsonWriter& out, const ManholeResult& result) {
+  out.begin_object();
+  out.field("total_cf", result.total_cf);
+  out.field("total_cy", result.total_cy);
+  out.field("total_weight_lb", result.total_weight_lb);
+  out.field("total_cost", result.total_cost);
+  out.field("inside_volume_gallons", result.inside_volume_gallons);
+  out.field("breakdown", result.breakdown);
+  out.field("warnings", result.warnings);
+  out.end_object();
 }
 
 void register_manhole_engine_command(CommandRegistry& registry) {

@@ -11,6 +11,7 @@
 #include "core/calculations/volume_component.h"
 #include "core/command_registry.h"
 #include "core/json.h"
+#include "core/json_writer.h"
 
 namespace dovrin {
 
@@ -59,9 +60,9 @@ struct ManholeResult {
 // `params` must have passed validate_manhole_params.
 ManholeResult calculate_manhole(const ManholeParams& params);
 
-void to_json(Json& out, const ManholeRiserProduct& product);
-void to_json(Json& out, const ManholeBreakdown& breakdown);
-void to_json(Json& out, const ManholeResult& result);
+void write_json(JsonWriter& out, const ManholeRiserProduct& product);
+void write_json(JsonWriter& out, const ManholeBreakdown& breakdown);
+void write_json(JsonWriter& out, const ManholeResult& result);
 
 // `calculate_manhole_cy`: reads `params`, validates, computes.
 void register_manhole_engine_command(CommandRegistry& registry);

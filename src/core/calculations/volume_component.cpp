@@ -17,11 +17,12 @@ RoundedTotals round_totals(double total_cf, double unit_weight_lb_per_cy, double
           rounding::to_2_decimals(price_per_cy * total_cy)};
 }
 
-void to_json(Json& out, const VolumeComponent& component) {
-  out = Json::object();
-  out["cf"] = component.cf;
-  out["cy"] = component.cy;
-  out["weight_lb"] = component.weight_lb;
+void write_json(JsonWriter& out, const VolumeComponent& component) {
+  out.begin_object();
+  out.field("cf", component.cf);
+  out.field("cy", component.cy);
+  out.field("weight_lb", component.weight_lb);
+  out.end_object();
 }
 
 }  // namespace dovrin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/json_writer.h"
 
 namespace dovrin {
 
@@ -13,7 +14,7 @@ struct VolumeComponent {
 
 VolumeComponent make_volume_component(double volume_cf, double unit_weight_lb_per_cy);
 
-void to_json(Json& out, const VolumeComponent& component);
+void write_json(JsonWriter& out, const VolumeComponent& component);
 
 // The totals of a whole answer, each from the unrounded cubic yards: cubic yards to 4
 // decimals, weight and cost to 2.
