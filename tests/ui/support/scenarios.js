@@ -116,7 +116,12 @@ export async function confirmationDialogs(page) {
 /** @param {Page} page */
 export async function keyboardLanes(page) {
   await showCustoms(page);
+  // The workspace's own fields would neighbour the grid: wait for it and set it aside.
+  await page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-form-state-loaded') === 'true');
   await page.evaluate(() => {
+    for (const child of /** @type {HTMLElement} */ (document.getElementById('custom-structure')).children) {
+      if (!child.matches('.panel-header')) /** @type {HTMLElement} */ (child).style.display = 'none';
+    }
     const grid = document.createElement('div');
     grid.style.position = 'relative';
     grid.style.height = '100px';
