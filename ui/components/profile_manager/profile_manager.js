@@ -446,7 +446,10 @@ function createProfileManager() {
       setStatus(`Renaming "${profile.name}"...`);
       try {
         await invoke('cmd_save_preset', { name, data: renamedProfile(profile, name, new Date()) });
-        if (profileFileKey(profile.name) !== profileFileKey(name)) await invoke('cmd_delete_preset', { name: profile.name });
+        // Same key: one file on a case-insensitive disk, two on a case-sensitive one, where the old stays listed.
+        const oldStays = profileFileKey(profile.name) !== profileFileKey(name)
+          || (await fetchProfiles()).some((listed) => listed.name === profile.name);
+        if (oldStays) await invoke('cmd_delete_preset', { name: profile.name });
         if (current === profile.name) setCurrent(name);
         await reload();
         setStatus(`Renamed "${profile.name}" to "${name}".`);
@@ -463,7 +466,7 @@ function createProfileManager() {
       if (!(await confirmMessage(`Delete preset "${profile.name}"?`))) return;
       try {
         await invoke('cmd_delete_preset', { name: profile.name });
-        if (current === profile.name || rememberedName === profile.name) setCurrent(current === profile.name ? '' : current);
+        if (current === profile.name) setCurrent('');
         await reload();
         setStatus(`Deleted "${profile.name}".`);
       } catch (error) {
@@ -501,7 +504,7 @@ function createProfileManager() {
     });
   }
 
-  newButton.addEventListener('click', () => void run(createProfile));
+  newButton.addEventListener('click', () => void run(createProfile, { busy: true }));
   importButton.addEventListener('click', () => void importProfiles());
   render();
 
