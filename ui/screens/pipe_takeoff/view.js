@@ -724,7 +724,7 @@ export function buildPipeTakeoffView(pane) {
       const path = await invoke('cmd_save_pipe_takeoff_csv', { defaultFileName, csvText });
       if (path === null || path === undefined) return;
       state.currentFilePath = String(path);
-      saveNow();
+      save();
       setStatus('Exported pipes.');
     } catch (error) {
       console.error('Failed to save pipe takeoff CSV:', error);
