@@ -25,6 +25,11 @@ async function start() {
       const { attachRowPresets } = await import('./components/opening_presets/row_presets.js');
       attachRowPresets(pane, { isContinuation: (row) => row.hasAttribute('data-wall-opening-auto-fill') });
     }
+    if (!pane.querySelector('#tops-size-preset')) {
+      const { createSizePresetControl } = await import('./components/structure_size_presets/size_preset_control.js');
+      const control = createSizePresetControl(pane, { tab: () => (pane.getAttribute('data-shared-custom-tab') === 'tops' ? 'tops' : 'custom'), onApplied: () => {} });
+      pane.querySelector('.structure-section-title')?.after(control.element);
+    }
     await loadOpeningPresets();
   });
 }
@@ -110,6 +115,27 @@ test('opening presets: delete and bring back the 30 in round preset; a 39 x 46 p
   const row = await app.page.evaluate((target) => ['rect-width', 'rect-length', 'rect-unit', 'rect-quantity']
     .map((field) => document.querySelector(`${target} [data-field="${field}"]`).value), rectRow);
   assert.deepEqual(row, ['39', '46', 'inches', '1']);
+});
+
+test('a structure size that matches the form is selected; an edit makes it "Special"', async () => {
+  await click(app.page, '[data-tab="custom-structure"]');
+  await app.page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-shared-custom-tab') === 'custom-structure');
+  await app.page.evaluate(() => {
+    const key = 'dovrin.topSizePresets.v1';
+    const list = JSON.parse(localStorage.getItem(key) ?? '[]');
+    list.push({ id: 'e2e-box', label: 'E2E Box', source: 'calculator', shape: 'rectangular', side_1_in: 48, side_2_in: 48, wall_thickness_in: 6,
+      base_wall_height_in: 48, base_slab_thickness_in: 6, base_extension_in: 0, top_slab_thickness_in: 6, top_extension_in: 0, mono_top_height_in: 0 });
+    localStorage.setItem(key, JSON.stringify(list));
+    window.dispatchEvent(new CustomEvent('dovrin-structure-sizes-changed', { detail: { kind: 'boxes', source: 'test' } }));
+  });
+  for (const [id, text] of [['inside-length', '4'], ['inside-width', '4'], ['wall-thickness', '6'], ['base-height', '4'], ['bottom-thickness', '6'],
+    ['base-extension', '0'], ['top-thickness', '6'], ['top-extension', '0'], ['mono-top-height', '0']]) {
+    await typeInto(app.page, `#${id}`, text);
+  }
+  const shown = () => app.page.evaluate(() => [document.getElementById('tops-size-preset')?.value, document.querySelector('#tops-size-preset + .option-dropdown-trigger')?.textContent]);
+  assert.deepEqual(await shown(), ['e2e-box', 'E2E Box']);
+  await typeInto(app.page, '#wall-thickness', '8');
+  assert.deepEqual(await shown(), ['__special', 'Special']);
 });
 
 test('presets survive a restart and stay in the host file', async () => {
