@@ -80,7 +80,16 @@ export async function tabsAndSharedPane(page) {
  * may be another one).
  * @param {Page} page
  */
-const showCustoms = (page) => click(page, '[data-tab="custom-structure"]');
+/**
+ * Shows the Customs pane as a bare canvas for the scenarios' own fields: the workspace is
+ * built on first show, then taken out so that its fields are neither matched nor neighbours.
+ * @param {Page} page
+ */
+async function showCustoms(page) {
+  await click(page, '[data-tab="custom-structure"]');
+  await page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-form-state-loaded') === 'true');
+  await page.evaluate(() => document.querySelector('#custom-structure .custom-layout')?.remove());
+}
 
 /** @param {Page} page */
 export async function confirmationDialogs(page) {
@@ -116,12 +125,7 @@ export async function confirmationDialogs(page) {
 /** @param {Page} page */
 export async function keyboardLanes(page) {
   await showCustoms(page);
-  // The workspace's own fields would neighbour the grid: wait for it and set it aside.
-  await page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-form-state-loaded') === 'true');
   await page.evaluate(() => {
-    for (const child of /** @type {HTMLElement} */ (document.getElementById('custom-structure')).children) {
-      if (!child.matches('.panel-header')) /** @type {HTMLElement} */ (child).style.display = 'none';
-    }
     const grid = document.createElement('div');
     grid.style.position = 'relative';
     grid.style.height = '100px';

@@ -67,9 +67,6 @@ const PREFERENCE_SELECTS = /** @type {const} */ ([
 
 const JOINT_MODES = /** @type {const} */ ([['none', 'None'], ['add', 'Add'], ['subtract', 'Subtract']]);
 
-/** @param {string} id */
-const field = (id) => /** @type {HTMLInputElement} */ (document.getElementById(id));
-
 /**
  * @param {string} id
  * @param {readonly (readonly [string, string])[]} options
@@ -245,6 +242,8 @@ export function buildCustomWorkspace(pane) {
   const inputs = element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings] });
   const root = element('div', { className: 'custom-layout', children: [inputs, results] });
   pane.append(root);
+  /** One of the workspace's own controls. @param {string} id */
+  const field = (id) => /** @type {HTMLInputElement} */ (root.querySelector(`#${id}`));
 
   for (const { input, select } of Object.values(dims)) enhanceMeasurementField(input, select);
   enhanceUnitWeightField(unitWeight, weightUnit);
@@ -323,8 +322,8 @@ export function buildCustomWorkspace(pane) {
       select.value = sorted.some((design) => design.id === value) ? value : '';
     };
     fill(defaultJoint, 'Select Joint');
-    fill(/** @type {HTMLSelectElement} */ (document.getElementById('top-joint-design')), 'None');
-    fill(/** @type {HTMLSelectElement} */ (document.getElementById('bottom-joint-design')), 'None');
+    fill(/** @type {HTMLSelectElement} */ (/** @type {unknown} */ (field('top-joint-design'))), 'None');
+    fill(/** @type {HTMLSelectElement} */ (/** @type {unknown} */ (field('bottom-joint-design'))), 'None');
   }
 
   function applyDefaultJoint() {
@@ -370,7 +369,7 @@ export function buildCustomWorkspace(pane) {
     const labels = tabLabels(tab, state);
     setText(structureTitle, labels['structure-section-title']);
     for (const [id, text] of Object.entries(labels)) {
-      const label = document.getElementById(`${id}-label`);
+      const label = root.querySelector(`#${id}-label`);
       if (label && id !== 'structure-section-title') setText(label, text);
     }
     for (const choice of shapeButtons.querySelectorAll('[data-tops-shape-value]')) {
