@@ -1,0 +1,248 @@
+// The Profile Manager in the real app: the sample profiles of a first start, names that clash,
+// export and import between data folders, bad import files, and the unsaved-changes question
+// on every way the window is closed.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchApp, makeHome, waitUntil } from './harness.js';
+import { click, typeInto, waitFor } from '../ui/support/scenarios.js';
+
+/** @typedef {Awaited<ReturnType<typeof launchApp>>} Session */
+/** @typedef {import('playwright-core').Page} Page */
+
+/** @type {import('node:child_process').ChildProcess} */
+let windowManager;
+before(async () => {
+  const ready = join(mkdtempSync(join(tmpdir(), 'dovrin-e2e-wm-')), 'ready');
+  windowManager = spawn('openbox', ['--startup', `touch '${ready}'`], { stdio: 'ignore' });
+  await waitUntil(() => {
+    if (windowManager.exitCode !== null) throw new Error(`openbox exited with code ${windowManager.exitCode} (is another window manager running?)`);
+    return existsSync(ready);
+  }, { what: 'openbox to manage the screen' });
+});
+after(() => { windowManager.kill('SIGTERM'); });
+
+const home = makeHome();
+const secondHome = makeHome();
+const exportPath = join(home.root, 'north.calc');
+
+/** @param {ReturnType<typeof makeHome>} where */
+const profileFiles = (where) => readdirSync(where.dataFolder).filter((file) => {
+  try {
+    const parsed = JSON.parse(readFileSync(join(where.dataFolder, file), 'utf8'));
+    return typeof parsed?.name === 'string' && typeof parsed?.created_at === 'string';
+  } catch {
+    return false;
+  }
+}).sort();
+
+/** @param {ReturnType<typeof makeHome>} where @param {string} file */
+const profileText = (where, file) => readFileSync(join(where.dataFolder, file), 'utf8');
+
+/** @param {Page} page */
+const status = (page) => page.locator('#preset-manager-status').textContent();
+
+/** @param {Page} page */
+const currentProfile = (page) => page.evaluate(() => localStorage.getItem('dovrin.activePlantSetupName'));
+
+/** @param {Page} page */
+const dialogText = (page) => page.evaluate(() => [...document.querySelectorAll('.modal-panel')].map((panel) => panel.textContent).join(' | '));
+
+/** @param {Page} page @param {string} text */
+async function waitForDialog(page, text) {
+  await waitUntil(async () => (await dialogText(page)).includes(text), { what: () => `a dialog saying ${text}` });
+}
+
+/** @param {Page} page @param {string} label */
+async function clickDialogButton(page, label) {
+  const selector = await page.evaluate((wanted) => {
+    const buttons = [...document.querySelectorAll('.modal-panel button')];
+    const index = buttons.findIndex((candidate) => candidate.textContent?.trim() === wanted);
+    if (index < 0) return null;
+    buttons[index].setAttribute('data-test-target', 'yes');
+    return '[data-test-target="yes"]';
+  }, label);
+  assert.ok(selector, `no dialog button ${label}`);
+  await click(page, selector);
+  await page.evaluate(() => document.querySelector('[data-test-target]')?.removeAttribute('data-test-target'));
+}
+
+/** Types into the open prompt and confirms it. @param {Page} page @param {string} text */
+async function answerPrompt(page, text) {
+  await waitFor(page, '.prompt-dialog-input');
+  await typeInto(page, '.prompt-dialog-input', text);
+  await page.keyboard.press('Enter');
+}
+
+/** @param {Page} page @param {string} expected */
+async function waitForStatus(page, expected) {
+  await waitUntil(async () => (await status(page)) === expected, { what: async () => `status "${expected}"` });
+}
+
+/** @param {Page} page */
+async function openSettings(page) {
+  await click(page, '#settings-menu-btn');
+  await waitFor(page, '#presets-list table');
+}
+
+/** New Profile with `name`; answers the text of any message it shows. @param {Page} page @param {string} name */
+async function newProfile(page, name) {
+  await click(page, '#save-profile-btn');
+  await answerPrompt(page, name);
+}
+
+/** Activates the app's window and presses Alt+F4 through the window manager. @param {Session} session */
+function altF4(session) {
+  const ids = execFileSync('xdotool', ['search', '--pid', String(session.child.pid)], { encoding: 'utf8' }).trim().split('\n');
+  const id = ids.at(-1) ?? '';
+  execFileSync('xdotool', ['windowactivate', '--sync', id]);
+  execFileSync('xdotool', ['key', '--clearmodifiers', 'alt+F4']);
+}
+
+test('first start, names, export, bad imports, the defaults restore and the close question', async () => {
+  const session = await launchApp({ home });
+  const { page } = session;
+  try {
+    // The two samples, "Sample Company 1" opened with its dark theme.
+    assert.deepEqual(profileFiles(home), ['Sample_Company_1.json', 'Sample_Plant_2.json']);
+    assert.equal(await currentProfile(page), 'Sample Company 1');
+    assert.equal(JSON.parse(profileText(home, 'Sample_Plant_2.json')).data.app_settings.theme, 'light');
+    assert.equal(await page.evaluate(() => localStorage.getItem('dovrin.firstRunProfilesSeeded.v1')), 'true');
+    await openSettings(page);
+    assert.equal(await page.locator('#preset-manager-count').textContent(), '2 profiles');
+    assert.equal(await status(page), 'Saved profiles are up to date.');
+
+    // North (with its own price) → north keeps one file; Plant_A is refused beside Plant A.
+    await typeInto(page, '#global-price-per-cy', '777');
+    await page.keyboard.press('Tab');
+    await newProfile(page, 'North');
+    await waitForStatus(page, 'Saved profile "North".');
+    assert.equal(await currentProfile(page), 'North');
+    await click(page, 'button[title="Rename North"]');
+    await answerPrompt(page, 'north');
+    await waitForStatus(page, 'Renamed "North" to "north".');
+    assert.deepEqual(profileFiles(home), ['Sample_Company_1.json', 'Sample_Plant_2.json', 'north.json']);
+    assert.equal(JSON.parse(profileText(home, 'north.json')).name, 'north');
+    assert.equal(await currentProfile(page), 'north');
+    await newProfile(page, 'Plant A');
+    await waitForStatus(page, 'Saved profile "Plant A".');
+    const filesBefore = profileFiles(home);
+    await newProfile(page, 'Plant_A');
+    await waitForDialog(page, 'A profile named "Plant A" already uses that saved profile name.');
+    await clickDialogButton(page, 'OK');
+    await newProfile(page, 'a/b');
+    await waitForDialog(page, 'Profile names cannot contain');
+    await clickDialogButton(page, 'OK');
+    assert.deepEqual(profileFiles(home), filesBefore);
+
+    // Export, then files that are not an export change nothing.
+    session.answerDialogs([exportPath]);
+    await click(page, 'button[title="Export north"]');
+    await waitForStatus(page, 'Exported profile "north".');
+    const exported = JSON.parse(readFileSync(exportPath, 'utf8'));
+    assert.equal(exported.length, 1);
+    assert.equal(exported[0].name, 'north');
+    const texts = Object.fromEntries(filesBefore.map((file) => [file, profileText(home, file)]));
+    const bad = { 'object.calc': JSON.stringify(exported[0]), 'cut.calc': readFileSync(exportPath, 'utf8').slice(0, 300), 'noise.calc': 'not json at all' };
+    for (const [file, text] of Object.entries(bad)) {
+      writeFileSync(join(home.root, file), text);
+      session.answerDialogs([join(home.root, file)]);
+      await click(page, '#import-presets-btn');
+      await waitForDialog(page, 'Error importing profiles: Failed to parse import file');
+      await clickDialogButton(page, 'OK');
+    }
+    assert.deepEqual(Object.fromEntries(profileFiles(home).map((file) => [file, profileText(home, file)])), texts);
+
+    // The first-run restore leaves profiles and form states alone.
+    const formStates = readdirSync(home.dataFolder).filter((file) => file.includes('form_state'))
+      .map((file) => [file, readFileSync(join(home.dataFolder, file), 'utf8')]);
+    await click(page, '#restore-first-run-defaults-btn');
+    await clickDialogButton(page, 'Restore');
+    await waitForDialog(page, 'Defaults Restored');
+    await clickDialogButton(page, 'OK');
+    assert.deepEqual(Object.fromEntries(profileFiles(home).map((file) => [file, profileText(home, file)])), texts);
+    for (const [file, text] of formStates) assert.equal(readFileSync(join(home.dataFolder, file), 'utf8'), text, file);
+
+    // An edited price asks before switching and before closing; Cancel keeps everything.
+    await click(page, 'input[aria-label="Set Sample Plant 2 as current profile"]');
+    await waitUntil(async () => (await currentProfile(page)) === 'Sample Plant 2', { what: 'Sample Plant 2 to open' });
+    const savedPlant2 = profileText(home, 'Sample_Plant_2.json');
+    await typeInto(page, '#global-price-per-cy', '512');
+    await page.keyboard.press('Tab');
+    await click(page, 'input[aria-label="Set north as current profile"]');
+    await waitForDialog(page, 'You\'ve made changes to "Sample Plant 2". Would you like to save them before switching profiles?');
+    await page.keyboard.press('Escape');
+    assert.equal(await currentProfile(page), 'Sample Plant 2');
+    await click(page, '#close-btn');
+    await waitForDialog(page, 'Unsaved Profile Changes');
+    assert.match(await dialogText(page), /before closing Dovrin\?/);
+    await clickDialogButton(page, 'Cancel');
+    await page.waitForTimeout(300);
+    assert.equal(session.child.exitCode, null);
+    altF4(session);
+    await waitForDialog(page, 'Unsaved Profile Changes');
+    await clickDialogButton(page, "Don't Save").catch(() => {});
+    const ended = await Promise.race([session.exited, new Promise((resolve) => setTimeout(() => resolve('timeout'), 10000))]);
+    assert.deepEqual(ended, { code: 0, signal: null });
+    assert.equal(profileText(home, 'Sample_Plant_2.json'), savedPlant2);
+  } finally {
+    await session.stop();
+  }
+});
+
+test('a restart shows what was last worked on; SIGTERM ends the app without asking', async () => {
+  const session = await launchApp({ home });
+  const { page } = session;
+  try {
+    assert.equal(await currentProfile(page), 'Sample Plant 2');
+    assert.equal(await page.locator('#global-price-per-cy').inputValue(), '512');
+  } finally {
+    const ended = await Promise.race([session.stop(), new Promise((resolve) => setTimeout(() => resolve('timeout'), 10000))]);
+    assert.notEqual(ended, 'timeout');
+  }
+});
+
+test('an export imported into another data folder restores its set-up; deleting every profile brings the samples back', async () => {
+  const north = JSON.parse(readFileSync(exportPath, 'utf8'))[0];
+  assert.equal(north.data.app_settings.pricePerCy, 777);
+  const session = await launchApp({ home: secondHome });
+  const { page } = session;
+  try {
+    await openSettings(page);
+    assert.equal(await page.locator('#global-price-per-cy').inputValue(), '1000');
+    session.answerDialogs([exportPath]);
+    await click(page, '#import-presets-btn');
+    await waitForStatus(page, 'Saved profiles imported.');
+    assert.deepEqual(profileFiles(secondHome), ['Sample_Company_1.json', 'Sample_Plant_2.json', 'north.json']);
+    await click(page, 'input[aria-label="Set north as current profile"]');
+    await waitUntil(async () => (await currentProfile(page)) === 'north', { what: 'north to open' });
+    assert.equal(await page.locator('#global-price-per-cy').inputValue(), '777');
+    const [live, saved] = await page.evaluate(async (data) => {
+      const { captureSetup } = await import('./components/profile_manager/setup_state.js');
+      const { setupFingerprint } = await import('./components/profile_manager/fingerprint.js');
+      return [setupFingerprint(captureSetup()), setupFingerprint(data)];
+    }, north.data);
+    assert.equal(live, saved);
+
+    for (const name of ['north', 'Sample Company 1', 'Sample Plant 2']) {
+      await click(page, `button[title="Delete ${name}"]`);
+      await waitForDialog(page, `Delete preset "${name}"?`);
+      await clickDialogButton(page, 'OK');
+      await waitForStatus(page, `Deleted "${name}".`);
+    }
+    assert.deepEqual(profileFiles(secondHome), ['Sample_Company_1.json', 'Sample_Plant_2.json']);
+    assert.equal(await currentProfile(page), 'Sample Company 1');
+
+    // Visiting a field without changing it is no edit: closing asks nothing.
+    await click(page, '#global-price-per-cy');
+    await page.keyboard.press('Tab');
+    await click(page, '#close-btn');
+    const ended = await Promise.race([session.exited, new Promise((resolve) => setTimeout(() => resolve('timeout'), 10000))]);
+    assert.deepEqual(ended, { code: 0, signal: null });
+  } finally {
+    await session.stop();
+  }
+});
