@@ -28,6 +28,13 @@ bad=$(grep -oE '[0-9]+ tests failed' "$logs/ctest.log" | tail -1 | awk '{print $
 if [[ -z "$total" ]]; then failed=$((failed + 1)); else
   passed=$((passed + total - ${bad:-0})); failed=$((failed + ${bad:-0})); fi
 
+echo "== Fuzz corpora under AddressSanitizer and UndefinedBehaviorSanitizer"
+if scripts/replay_sanitized.sh >"$logs/sanitized.log" 2>&1; then
+  passed=$((passed + 1)); grep -E 'tests passed' "$logs/sanitized.log"
+else
+  failed=$((failed + 1)); tail -40 "$logs/sanitized.log"
+fi
+
 echo "== UI logic (node --test)"
 ui_tests=$(find tests/ui -name '*.test.js' 2>/dev/null | sort)
 if [[ -n "$ui_tests" ]]; then
