@@ -81,6 +81,19 @@ test('placement: the offset-top example, typed offsets switch to custom, roundin
   // Steps, the copy button and no NaN anywhere in the drawing.
   const drawing = await app.page.evaluate(() => document.getElementById('tops-hole-drawing')?.innerHTML ?? '');
   assert.ok(!/NaN|Infinity/.test(drawing));
+  // The Velmar entry mode: labels, the setup row, and the warning once a round opening sits on the rectangular top.
+  await chooseSelect('tops-hole-entry-mode', 'velmar');
+  await app.page.waitForFunction(() => document.querySelector('.tops-spec-label')?.textContent === 'Velmar Generated VT3000 Spec');
+  const velmarLabels = await app.page.evaluate((row) => [...document.querySelectorAll(`${row} .tops-placement-label`)].slice(1).map((label) => label.textContent), rectRow);
+  assert.deepEqual(velmarLabels, ['Rectangular Hole From Top (Velmar)', 'Rectangular Hole From Left (Velmar)']);
+  assert.equal(await app.page.evaluate(() => document.getElementById('tops-velmar-setup-row')?.hidden), false);
+  assert.equal(await app.page.evaluate(() => document.getElementById('tops-velmar-preview-warning')?.hidden), true);
+  await typeInto(app.page, `${roundRow} [data-field="round-diameter"]`, '12');
+  await app.page.waitForFunction(() => document.getElementById('tops-velmar-preview-warning')?.hidden === false);
+  assert.ok(await app.page.evaluate(() => document.getElementById('tops-hole-spec-row')?.classList.contains('needs-manual-velmar-round-spec')));
+  await chooseSelect('tops-hole-entry-mode', 'vt3000');
+  await typeInto(app.page, `${roundRow} [data-field="round-diameter"]`, '0');
+  await waitForSpec('19,19,23,23');
   await click(app.page, '#copy-tops-hole-spec-btn');
   await app.page.waitForFunction(() => document.getElementById('copy-tops-hole-spec-btn')?.getAttribute('data-tooltip') === 'Copied');
   await app.page.waitForFunction(() => document.getElementById('copy-tops-hole-spec-btn')?.getAttribute('data-tooltip') === 'Copy. Use Ctrl+V to Paste', null, { timeout: 3000 });
