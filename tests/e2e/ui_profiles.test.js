@@ -245,4 +245,14 @@ test('an export imported into another data folder restores its set-up; deleting 
   } finally {
     await session.stop();
   }
+  // The remembered profile, unchanged since its load, asks nothing after a restart either.
+  const restarted = await launchApp({ home: secondHome });
+  try {
+    assert.equal(await currentProfile(restarted.page), 'Sample Company 1');
+    await click(restarted.page, '#close-btn');
+    const ended = await Promise.race([restarted.exited, new Promise((resolve) => setTimeout(() => resolve('timeout'), 10000))]);
+    assert.deepEqual(ended, { code: 0, signal: null });
+  } finally {
+    await restarted.stop();
+  }
 });

@@ -1,5 +1,6 @@
 // The change fingerprint: the set-up as JSON text with every object's keys sorted and the
-// form-state capture times left out, so equal texts mean an unchanged set-up.
+// form-state capture times and the pipe catalog's derived types left out, so equal texts mean an
+// unchanged set-up.
 
 export const FINGERPRINT_MEMBERS = /** @type {const} */ (['app_settings', 'settings_catalogs', 'pipe_takeoff_settings', 'joint_designs', 'custom_structure', 'manhole']);
 
@@ -27,6 +28,16 @@ function withoutCaptureTime(workspace) {
 }
 
 /**
+ * The pipe catalog without `types`: they mirror `pipes` and get new ids at every load.
+ * @param {unknown} catalog
+ */
+function withoutDerivedTypes(catalog) {
+  if (catalog === null || typeof catalog !== 'object' || Array.isArray(catalog)) return catalog;
+  const { types: _types, ...rest } = /** @type {Record<string, unknown>} */ (catalog);
+  return rest;
+}
+
+/**
  * @param {Record<string, unknown>} setup a set-up record (or a profile's `data`)
  */
 export function setupFingerprint(setup) {
@@ -34,7 +45,8 @@ export function setupFingerprint(setup) {
   const picked = {};
   for (const member of FINGERPRINT_MEMBERS) {
     const value = setup?.[member];
-    picked[member] = member === 'custom_structure' || member === 'manhole' ? withoutCaptureTime(value) : value;
+    if (member === 'custom_structure' || member === 'manhole') picked[member] = withoutCaptureTime(value);
+    else picked[member] = member === 'pipe_takeoff_settings' ? withoutDerivedTypes(value) : value;
   }
   return JSON.stringify(sortedKeys(picked));
 }

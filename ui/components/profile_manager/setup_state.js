@@ -35,6 +35,9 @@ const CATALOG_KEYS = {
   top_hole_location_presets: 'dovrin.topHoleLocationPresets.v1',
 };
 
+/** Members that are lists: an unwritten key reads as an empty list, as its owner reads it. */
+const LIST_MEMBERS = new Set(['company_coatings', 'company_sealants', 'manhole_size_presets', 'box_size_presets']);
+
 /**
  * @param {string} name
  * @param {Record<string, unknown>} detail
@@ -55,7 +58,7 @@ async function saveToHost(command, data, failure) {
 export function captureCatalogState() {
   /** @type {Record<string, unknown>} */
   const state = { version: 2 };
-  for (const [member, key] of Object.entries(CATALOG_KEYS)) state[member] = readStoredJsonOr(key, null);
+  for (const [member, key] of Object.entries(CATALOG_KEYS)) state[member] = readStoredJsonOr(key, LIST_MEMBERS.has(member) ? [] : null);
   return state;
 }
 

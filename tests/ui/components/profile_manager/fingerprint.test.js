@@ -19,6 +19,7 @@ test('the fingerprint ignores key order, capture times and members outside the s
   reordered.custom_structure.form_state.saved_at = '2027-05-05T00:00:00Z';
   reordered.manhole.form_state.saved_at = '2027-05-05T00:00:00Z';
   reordered.saved_at = 'later';
+  reordered.pipe_takeoff_settings = { pipes: [], types: [{ id: 'pipe-type-new', label: 'RCP' }] };
   assert.equal(setupFingerprint(reordered), base);
   assert.equal(base, '{"app_settings":{"price_per_cy":300,"theme":"dark"},"custom_structure":{"form_state":{"fields":{"x":{"value":"1"}},"version":1},"top_size_presets":[]},'
     + '"joint_designs":[{"id":"j"}],"manhole":{"form_state":{"fields":{}}},"pipe_takeoff_settings":{"pipes":[]},'
