@@ -14,4 +14,9 @@ registerScreen({
     // The host's copy would otherwise win at the next start.
     saveToHost('cmd_save_manhole_size_presets', sizes, 'Failed to save manhole size presets:');
   },
+  // The workspace, its stored form and size list included, loads the first time the tab is shown.
+  buildWhenShown: async (pane) => {
+    const { buildManholeWorkspace } = await import('./view.js');
+    await buildManholeWorkspace(pane).loadSavedState();
+  },
 });

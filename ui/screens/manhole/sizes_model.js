@@ -1,0 +1,73 @@
+// Which manhole size the fields match, the size made from the fields, and the name checks
+// of the size list.
+import { JOINT_KEYS } from '../../components/structure_sizes/size_records.js';
+
+/** @typedef {import('../../components/structure_sizes/size_records.js').SizeRecord} SizeRecord */
+
+export const SPECIAL_MANHOLE_SIZE = '__special_manhole_size__';
+
+/** Field values a size fills, in inches, and the joint texts it may carry. */
+/**
+ * @typedef {object} SizeFields
+ * @property {number} diameter_in
+ * @property {number} wall_thickness_in
+ * @property {number} base_slab_thickness_in
+ * @property {number} base_extension_in
+ * @property {number} top_slab_thickness_in
+ * @property {number} top_extension_in
+ * @property {Record<string, string>} joints joint_height_basis and the joint keys
+ */
+
+const DIMENSION_KEYS = /** @type {const} */ (['diameter_in', 'wall_thickness_in', 'base_slab_thickness_in', 'base_extension_in', 'top_slab_thickness_in', 'top_extension_in']);
+const TOLERANCE_IN = 0.01;
+
+/**
+ * @param {SizeRecord} size
+ * @param {SizeFields} fields
+ */
+export function sizeMatches(size, fields) {
+  if (DIMENSION_KEYS.some((key) => !(Math.abs(Number(size[key]) - fields[key]) < TOLERANCE_IN))) return false;
+  return ['joint_height_basis', ...JOINT_KEYS].every((key) => typeof size[key] !== 'string' || size[key] === (fields.joints[key] ?? ''));
+}
+
+/**
+ * The size the fields now match (the selected one first), or null.
+ * @param {SizeRecord[]} sizes
+ * @param {string} selectedId
+ * @param {SizeFields} fields
+ */
+export function matchingSize(sizes, selectedId, fields) {
+  const selected = sizes.find((size) => size.id === selectedId);
+  if (selected && sizeMatches(selected, fields)) return selected;
+  return sizes.find((size) => sizeMatches(size, fields)) ?? null;
+}
+
+/**
+ * A size record from the fields.
+ * @param {SizeFields} fields
+ * @param {{ id: string, label: string, source?: string }} naming
+ * @returns {SizeRecord}
+ */
+export function sizeFromFields(fields, { id, label, source }) {
+  return {
+    id, label, ...(source ? { source } : {}),
+    diameter_in: fields.diameter_in, wall_thickness_in: fields.wall_thickness_in, base_wall_height_in: 0,
+    base_slab_thickness_in: fields.base_slab_thickness_in, base_extension_in: fields.base_extension_in,
+    top_slab_thickness_in: fields.top_slab_thickness_in, top_extension_in: fields.top_extension_in, mono_top_height_in: 0,
+    ...fields.joints,
+  };
+}
+
+/**
+ * The size already named `name` (trimmed, any letter case), other than `exceptId`.
+ * @param {SizeRecord[]} sizes
+ * @param {string} name
+ * @param {string} [exceptId]
+ */
+export function sizeNamed(sizes, name, exceptId = '') {
+  const wanted = name.trim().toLowerCase();
+  return sizes.find((size) => size.id !== exceptId && String(size.label ?? '').trim().toLowerCase() === wanted) ?? null;
+}
+
+/** @param {SizeRecord} size */
+export const sizeLabel = (size) => String(size.label ?? '').trim() || 'Unnamed Manhole Size';

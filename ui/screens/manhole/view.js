@@ -1,0 +1,578 @@
+// The manhole workspace: the custom workspace's cards and schedules under ids prefixed
+// "manhole-clone-", with a manhole size list in place of the inside length. Every input
+// recalculates 300 ms after the last keystroke through `calculate_manhole_cy`.
+import { element, button, linkStylesheet, setText } from '../../framework/widgets/dom.js';
+import { iconElement } from '../../framework/widgets/icons.js';
+import { messageDialog } from '../../framework/widgets/dialog.js';
+import { enhanceMeasurementField, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
+import { enhanceUnitWeightField, refreshUnitWeightToggle } from '../../framework/measure/unit_weight_field.js';
+import { formatMeasurement } from '../../framework/measure/formatting.js';
+import { readLeadingNumber } from '../../framework/measure/rounding.js';
+import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, mapUnitToSystem, normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
+import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
+import { createFormStateController } from '../../framework/state/form_state.js';
+import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
+import { hasHost, invoke } from '../../framework/host/host.js';
+import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
+import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
+import { jointDisplayName, sortedByName } from '../../components/joint_library/joint_model.js';
+import { EMPTY_RESULT, resultTexts } from '../custom/results_model.js';
+import { createSchedules, WALL_TABLES } from '../custom/schedules.js';
+import { designOperation, findDesign, outsideThicknessJointIn } from '../custom/joint_inputs.js';
+import { MANHOLE_FORM_STATE } from './form_state.js';
+import { buildManholeRequest } from './request.js';
+import { asPanelResult, topOpeningNotice, TOP_OPENING_NOTICES } from './results_model.js';
+import { createManholeSizeControl } from './size_control.js';
+import { renderManholeBreakdown } from './breakdown_view.js';
+
+/** @typedef {import('./request.js').ManholeForm} ManholeForm */
+/** @typedef {import('./results_model.js').ManholeResult} ManholeResult */
+/** @typedef {import('../custom/request.js').DimensionKey} DimensionKey */
+/** @typedef {import('../custom/breakdown/breakdown_types.js').BreakdownExpansion} BreakdownExpansion */
+
+export const ID_PREFIX = 'manhole-clone-';
+const CALCULATION_DELAY_MS = 300;
+const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
+/** Fired on the pane after each results draw, with `detail.request` (null when nothing was computed). */
+export const MANHOLE_RESULTS_DRAWN_EVENT = 'manhole-results-drawn';
+
+/** Dimension fields: key, input id, unit select id, label, default value and unit. */
+const DIMENSIONS = /** @type {const} */ ([
+  ['insideLength', 'inside-length', 'length-unit', 'Manhole Size', '48', 'inches'],
+  ['insideWidth', 'inside-width', 'width-unit', 'Inside Diameter', '48', 'inches'],
+  ['wallThickness', 'wall-thickness', 'wall-thickness-unit', 'Wall Thickness', '5', 'inches'],
+  ['baseHeight', 'base-height', 'base-height-unit', 'Base Wall Height', '4', 'feet'],
+  ['bottomThickness', 'bottom-thickness', 'bottom-thickness-unit', 'Base Slab Thickness', '6', 'inches'],
+  ['baseExtension', 'base-extension', 'base-extension-unit', 'Base Extension', '4', 'inches'],
+  ['topThickness', 'top-thickness', 'top-thickness-unit', 'Top Slab Thickness (No Joint)', '8', 'inches'],
+  ['topExtension', 'top-extension', 'top-extension-unit', 'Top Extension', '0', 'inches'],
+  ['monoTopHeight', 'mono-top-height', 'mono-top-height-unit', 'Mono Top Wall Height', '0', 'feet'],
+  ['capacityDeduction', 'capacity-deduction', 'capacity-deduction-unit', 'Structure Gallons Deduction', '0', 'feet'],
+]);
+
+const JOINT_MODES = /** @type {const} */ ([['none', 'None'], ['add', 'Add'], ['subtract', 'Subtract']]);
+
+/**
+ * @param {string} id
+ * @param {readonly (readonly [string, string])[]} options
+ * @param {string} value
+ * @param {Record<string, string>} [attributes]
+ */
+function selectElement(id, options, value, attributes = {}) {
+  const select = element('select', { attributes: { id, ...attributes } });
+  select.append(...options.map(([optionValue, text]) => new Option(text, optionValue)));
+  select.value = value;
+  return select;
+}
+
+/** @param {string} id @param {string} text */
+const labelFor = (id, text) => element('label', { className: 'custom-label', text, attributes: { for: id, id: `${id}-label` } });
+
+/** @param {string} id @param {HTMLElement} label @param {(Node | string)[]} controls */
+const group = (id, label, controls) => element('div', { className: 'custom-field', attributes: { 'data-manhole-field': id }, children: [label, element('div', { className: 'custom-control', children: controls })] });
+
+/** @param {string} id @param {string} text */
+function checkbox(id, text) {
+  const input = element('input', { attributes: { id, type: 'checkbox' } });
+  input.checked = true;
+  return element('label', { className: 'custom-check', children: [input, element('span', { text, attributes: { id: `${id}-label` } })] });
+}
+
+/** @param {string | HTMLElement} title @param {(Node | string)[]} children */
+const card = (title, children) => element('section', {
+  className: 'custom-card',
+  children: [typeof title === 'string' ? element('h3', { className: 'custom-card-title', text: title }) : title, ...children],
+});
+
+/**
+ * Every id under `root` and every reference to one gets the workspace's prefix, so the
+ * workspace can sit beside the custom one in the same document.
+ * @param {HTMLElement} root
+ */
+function prefixIds(root) {
+  const refs = ['for', 'aria-controls', 'aria-describedby', 'aria-labelledby', 'aria-owns'];
+  for (const node of [root, ...root.querySelectorAll('*')]) {
+    if (node.id && !node.id.startsWith(ID_PREFIX)) node.id = ID_PREFIX + node.id;
+    for (const name of refs) {
+      const value = node.getAttribute(name);
+      if (value) node.setAttribute(name, value.split(/\s+/).map((ref) => (ref.startsWith(ID_PREFIX) ? ref : ID_PREFIX + ref)).join(' '));
+    }
+  }
+}
+
+/**
+ * Fills the pane and answers the hook that restores the saved state.
+ * @param {HTMLElement} pane
+ */
+export function buildManholeWorkspace(pane) {
+  linkStylesheet(new URL('../custom/custom.css', import.meta.url).href);
+  linkStylesheet(new URL('./manhole.css', import.meta.url).href);
+  const system = () => getSettings().unitSystem;
+
+  const unitWeight = element('input', { attributes: { id: 'unit-weight', type: 'number', value: '4000' } });
+  const weightUnit = element('select', { attributes: { id: 'weight-unit', 'aria-label': 'Weight unit' } });
+  const price = element('input', { attributes: { id: 'price-per-cy', type: 'number', min: '0', value: '800' } });
+  const defaultJoint = element('select', { attributes: { id: 'default-joint-design' } });
+  const topJointDesign = element('select', { attributes: { id: 'top-joint-design', 'aria-label': 'Top joint design' } });
+  const bottomJointDesign = element('select', { attributes: { id: 'bottom-joint-design', 'aria-label': 'Bottom joint design' } });
+  const topJointMode = selectElement('top-joint-mode', JOINT_MODES, 'none', { 'aria-label': 'Top joint mode' });
+  const bottomJointMode = selectElement('bottom-joint-mode', JOINT_MODES, 'none', { 'aria-label': 'Bottom joint mode' });
+  const hiddenJoints = element('div', { className: 'custom-hidden-joints', children: [topJointDesign, bottomJointDesign, topJointMode, bottomJointMode] });
+  hiddenJoints.hidden = true;
+  const basis = selectElement('joint-height-basis', [['outside', 'Outside Height'], ['inside', 'Inside Height']], 'outside');
+
+  /** @type {Record<DimensionKey, { input: HTMLInputElement, select: HTMLSelectElement, group: HTMLElement }>} */
+  const dims = /** @type {any} */ ({});
+  for (const [key, id, unitId, label, value, unit] of DIMENSIONS) {
+    const input = element('input', { attributes: { id, type: 'number', value } });
+    const select = element('select', { attributes: { id: unitId, 'aria-label': `${label} unit` } });
+    select.append(...SYSTEM_LENGTH_UNITS[system()].map((option) => new Option(LENGTH_UNITS[option].label, option)));
+    select.value = mapUnitToSystem(unit, system());
+    dims[key] = { input, select, group: group(id, labelFor(id, label), [input, select]) };
+  }
+  // The size list stands where the inside length was; the length itself follows the diameter.
+  const lengthControls = /** @type {HTMLElement} */ (dims.insideLength.group.querySelector('.custom-control'));
+  lengthControls.classList.add('manhole-hidden-dimension');
+  lengthControls.hidden = true;
+  const otText = element('span', { className: 'custom-ot', attributes: { id: 'top-thickness-ot' } });
+  dims.topThickness.group.append(element('div', { className: 'custom-ot-line', children: [otText, element('span', { className: 'custom-ot-note', text: 'OT = outside thickness' })] }));
+
+  const preferences = card('Preferences', [
+    element('div', { className: 'custom-grid', children: [
+      group('unit-weight', labelFor('unit-weight', 'Weight per CY'), [unitWeight, weightUnit]),
+      group('price-per-cy', labelFor('price-per-cy', 'Price per CY'), [element('span', { className: 'custom-prefix', text: '$' }), price]),
+      group('default-joint-design', labelFor('default-joint-design', 'Default Joint'), [defaultJoint]),
+      group('joint-height-basis', labelFor('joint-height-basis', 'Height Represents'), [basis]),
+      dims.capacityDeduction.group,
+    ] }),
+    element('div', { className: 'custom-checks', children: [
+      checkbox('subtract-top-opening-price', 'Deduct Top Opening CY From Price'),
+      checkbox('subtract-wall-opening-price', 'Deduct Wall Opening CY From Price'),
+    ] }),
+    hiddenJoints,
+  ]);
+  const structure = card('Structure', [
+    element('div', { className: 'custom-grid', children: DIMENSIONS.filter(([key]) => key !== 'capacityDeduction').map(([key]) => dims[key].group) }),
+  ]);
+
+  const schedules = createSchedules({ system, structure: () => ({ hasBase: hasBase(), monoTop: measurementInches(dims.monoTopHeight.input) > 0, risers: true }), onChange: () => onEdited() });
+  const addButton = (/** @type {import('../custom/schedules.js').ScheduleTable} */ table, /** @type {string} */ text) => {
+    const node = button({ className: 'btn custom-add-row', children: [iconElement('plus', 14), element('span', { text })] });
+    node.addEventListener('click', () => {
+      schedules.addRow(table);
+      onEdited();
+    });
+    return node;
+  };
+  const notices = Object.keys(TOP_OPENING_NOTICES).map((id) => {
+    const notice = element('p', { className: 'custom-warning manhole-opening-notice', attributes: { id, role: 'status' } });
+    notice.hidden = true;
+    return notice;
+  });
+  const risers = card('Risers', [schedules.sections.risers, addButton('risers', 'Add riser')]);
+  const topOpenings = card('Top Openings', [
+    ...notices,
+    schedules.sections.round_openings, addButton('round_openings', 'Add round opening'),
+    schedules.sections.rect_openings, addButton('rect_openings', 'Add rectangular opening'),
+  ]);
+  const splitWarning = element('p', { className: 'custom-warning', text: 'No Riser Available. Add a Riser if This Opening Continues Into Another Part.', attributes: { id: 'wall-opening-split-warning', role: 'status' } });
+  splitWarning.hidden = true;
+  const wallOpeningsBody = element('div', { className: 'custom-collapsible-body', children: [
+    schedules.sections.wall_round_openings, addButton('wall_round_openings', 'Add round wall opening'),
+    schedules.sections.wall_rect_openings, addButton('wall_rect_openings', 'Add rectangular wall opening'),
+    splitWarning,
+  ] });
+  const wallOpeningsToggle = button({ className: 'custom-collapse-btn', attributes: { 'aria-expanded': 'false', id: 'wall-openings-toggle' }, children: [
+    iconElement('chevron-right', 16), element('span', { text: 'Wall Openings' }),
+  ] });
+  const wallOpenings = card(element('h3', { className: 'custom-card-title', children: [wallOpeningsToggle] }), [wallOpeningsBody]);
+
+  /** @param {string} id @param {string} label */
+  const tile = (id, label) => {
+    const caption = element('span', { className: 'custom-result-label', text: label, attributes: { id: `${id}-label` } });
+    const value = element('output', { className: 'custom-result-value', attributes: { id } });
+    return { caption, value, tile: element('div', { className: 'custom-result', children: [caption, value] }) };
+  };
+  const weightTile = tile('total-weight', 'Weight');
+  const volumeTile = tile('total-cy', 'Total Volume');
+  const priceTile = tile('price-per-cy-result', 'Structure Price');
+  priceTile.tile.classList.add('custom-result-main');
+  const gallonsTile = tile('base-gallons-detail', 'Structure Gallons');
+  gallonsTile.caption.id = 'structure-gallons-label';
+  const warningsList = element('ul', { className: 'custom-warnings', attributes: { id: 'warnings-list' } });
+  warningsList.hidden = true;
+  const breakdownHeading = element('h3', { className: 'custom-card-title custom-breakdown-heading', text: 'Breakdown' });
+  const breakdown = element('div', { className: 'custom-breakdown', attributes: { id: 'custom-breakdown' } });
+  const results = element('div', { className: 'custom-results-column', children: [
+    element('section', { className: 'custom-card custom-results', children: [
+      element('div', { className: 'custom-result-grid', children: [weightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile] }),
+      warningsList,
+    ] }),
+    element('section', { className: 'custom-card', children: [breakdownHeading, breakdown] }),
+  ] });
+
+  const clear = button({ className: 'btn custom-clear', attributes: { id: 'clear-manhole-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
+  (pane.querySelector('.panel-header-actions') ?? pane.querySelector('.panel-header') ?? pane).append(clear);
+  const root = element('div', { className: 'custom-layout calculator-layout manhole-layout', children: [
+    element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings] }),
+    results,
+  ] });
+  pane.append(root);
+
+  for (const { input, select } of Object.values(dims)) enhanceMeasurementField(input, select);
+  enhanceUnitWeightField(unitWeight, weightUnit);
+  const pricing = followGlobalPricing({ unitWeight: '', weightUnit: normaliseWeightUnit(weightUnit.value), price: '' }, getSettings(), getSettings(), true);
+  unitWeight.value = pricing.unitWeight;
+  price.value = pricing.price;
+
+  let designs = loadJointDesigns();
+  /** @type {Record<string, string>} */
+  let gapSelections = {};
+  /** @type {BreakdownExpansion} */
+  let expansion = { top_expanded: false, base_expanded: false, risers_expanded: [] };
+  const sectionFlags = { wall_openings_expanded: false, coatings_expanded: false, sealants_expanded: false };
+  /** @type {ManholeResult | null} */
+  let lastResult = null;
+  /** @type {Record<string, unknown> | null} */
+  let lastRequest = null;
+  let quiet = false;
+  let calculationId = 0;
+  /** @type {ReturnType<typeof setTimeout> | undefined} */
+  let timer;
+  let alertOpen = false;
+
+  const sizes = createManholeSizeControl({
+    dims, jointFields: { defaultJoint, basis, topJointDesign, topJointMode, bottomJointDesign, bottomJointMode },
+    designs: () => designs,
+    onDefaultJoint: () => applyDefaultJoint(),
+    onApplied: () => onEdited(),
+  });
+  dims.insideLength.group.append(sizes.control);
+  prefixIds(root);
+  prefixIds(/** @type {HTMLElement} */ (clear));
+
+  function hasBase() {
+    return measurementInches(dims.baseHeight.input) > 0 || measurementInches(dims.bottomThickness.input) > 0;
+  }
+
+  /** @param {HTMLElement} row @param {string} name */
+  const rowValue = (row, name) => /** @type {HTMLInputElement} */ (row.querySelector(`[data-field="${name}"]`)).value;
+  /** @param {HTMLInputElement} input */
+  const checked = (input) => input.checked;
+  const deductTop = /** @type {HTMLInputElement} */ (root.querySelector(`#${ID_PREFIX}subtract-top-opening-price`));
+  const deductWall = /** @type {HTMLInputElement} */ (root.querySelector(`#${ID_PREFIX}subtract-wall-opening-price`));
+
+  /** @returns {ManholeForm} */
+  function readForm() {
+    const settings = getSettings();
+    /** @param {string} prefix */
+    const wallRows = (prefix) => schedules.rows(prefix === 'wall-round' ? 'wall_round_openings' : 'wall_rect_openings').map((row) => ({
+      width: rowValue(row, `${prefix}-width`), height: rowValue(row, `${prefix}-height`), unit: rowValue(row, `${prefix}-unit`),
+      part: rowValue(row, `${prefix}-part`), allocation: rowValue(row, `${prefix}-allocation`), quantity: rowValue(row, `${prefix}-quantity`),
+    }));
+    return {
+      unitSystem: system(),
+      dims: /** @type {ManholeForm['dims']} */ (Object.fromEntries(DIMENSIONS.map(([key]) => [key, { text: dims[key].input.value, unit: dims[key].select.value }]))),
+      jointHeightBasis: basis.value,
+      unitWeight: unitWeight.value,
+      weightUnit: weightUnit.value,
+      price: price.value,
+      risers: schedules.rows('risers').map((row) => ({ text: rowValue(row, 'riser-height'), unit: rowValue(row, 'riser-height-unit') })),
+      roundOpenings: schedules.rows('round_openings').map((row) => ({ diameter: { text: rowValue(row, 'round-diameter'), unit: rowValue(row, 'round-diameter-unit') }, quantity: rowValue(row, 'round-quantity') })),
+      rectOpenings: schedules.rows('rect_openings').map((row) => ({ width: rowValue(row, 'rect-width'), length: rowValue(row, 'rect-length'), unit: rowValue(row, 'rect-unit'), quantity: rowValue(row, 'rect-quantity') })),
+      wallRoundOpenings: wallRows('wall-round'),
+      wallRectOpenings: wallRows('wall-rect'),
+      topJoint: { design: topJointDesign.value, mode: topJointMode.value },
+      bottomJoint: { design: bottomJointDesign.value, mode: bottomJointMode.value },
+      defaultJointDesign: defaultJoint.value,
+      jointDesigns: designs,
+      jointGapSelections: gapSelections,
+      defaultUnitWeight: settings.unitSystem === 'metric' ? unitWeightToLbPerCy(settings.metricUnitWeight, settings.metricWeightUnit) : settings.unitWeight,
+    };
+  }
+
+  function fillJointSelects() {
+    const sorted = sortedByName(designs);
+    /** @param {HTMLSelectElement} select @param {string} first */
+    const fill = (select, first) => {
+      const value = select.value;
+      select.replaceChildren(new Option(first, ''), ...sorted.map((design) => new Option(jointDisplayName(design), design.id)));
+      select.value = sorted.some((design) => design.id === value) ? value : '';
+    };
+    fill(defaultJoint, 'Select Joint');
+    fill(topJointDesign, 'None');
+    fill(bottomJointDesign, 'None');
+    // Equal sides show their design as the default; otherwise the remembered default.
+    const stored = readStoredJsonOr(DEFAULT_JOINT_KEY, '');
+    const shown = topJointDesign.value && topJointDesign.value === bottomJointDesign.value ? topJointDesign.value : typeof stored === 'string' ? stored : '';
+    if (!defaultJoint.value && sorted.some((design) => design.id === shown)) defaultJoint.value = shown;
+  }
+
+  function applyDefaultJoint() {
+    const design = findDesign(designs, defaultJoint.value);
+    topJointDesign.value = design ? design.id : '';
+    bottomJointDesign.value = design ? design.id : '';
+    topJointMode.value = designOperation(design, 'top');
+    bottomJointMode.value = designOperation(design, 'bottom');
+    gapSelections = {};
+    if (design) {
+      try {
+        writeStoredJson(DEFAULT_JOINT_KEY, design.id);
+      } catch {
+        // The remembered default is a convenience; the form state keeps the choice.
+      }
+    }
+  }
+
+  function refreshOtDisplay() {
+    const thickness = measurementInches(dims.topThickness.input);
+    const jointIn = thickness > 0 ? outsideThicknessJointIn(findDesign(designs, defaultJoint.value)) : 0;
+    setText(otText, jointIn > 0 ? `(${formatMeasurement(thickness + jointIn, dims.topThickness.select.value, getSettings())} OT)` : '');
+    /** @type {HTMLElement} */ (otText.parentElement).hidden = jointIn <= 0;
+    return jointIn;
+  }
+
+  function refreshNotices() {
+    const form = readForm();
+    const round = form.roundOpenings.filter((row) => measurementInches(/** @type {any} */ ({ value: row.diameter.text })) > 0 || readLeadingNumber(row.diameter.text) > 0).length;
+    const rect = form.rectOpenings.filter((row) => readLeadingNumber(row.width) > 0 && readLeadingNumber(row.length) > 0).length;
+    const shown = topOpeningNotice(round, rect);
+    for (const notice of notices) {
+      const key = /** @type {keyof typeof TOP_OPENING_NOTICES} */ (notice.id.slice(ID_PREFIX.length));
+      notice.hidden = key !== shown;
+      notice.replaceChildren(...(key === shown ? [iconElement('triangle-alert', 14), element('span', { text: TOP_OPENING_NOTICES[key] })] : []));
+    }
+  }
+
+  function refreshLayout() {
+    const metric = system() === 'metric';
+    setText(/** @type {HTMLElement} */ (root.querySelector(`#${ID_PREFIX}unit-weight-label`)), metric ? 'Weight per m³' : 'Weight per CY');
+    setText(/** @type {HTMLElement} */ (root.querySelector(`#${ID_PREFIX}price-per-cy-label`)), metric ? 'Price per m³' : 'Price per CY');
+    setText(/** @type {HTMLElement} */ (root.querySelector(`#${ID_PREFIX}subtract-top-opening-price-label`)), `Deduct Top Opening ${metric ? 'm³' : 'CY'} From Price`);
+    setText(/** @type {HTMLElement} */ (root.querySelector(`#${ID_PREFIX}subtract-wall-opening-price-label`)), `Deduct Wall Opening ${metric ? 'm³' : 'CY'} From Price`);
+    setText(/** @type {HTMLElement} */ (root.querySelector(`#${ID_PREFIX}capacity-deduction-label`)), metric ? 'Structure Liters Deduction' : 'Structure Gallons Deduction');
+    wallOpeningsBody.hidden = !sectionFlags.wall_openings_expanded;
+    wallOpeningsToggle.setAttribute('aria-expanded', String(sectionFlags.wall_openings_expanded));
+  }
+
+  function refreshSchedules() {
+    schedules.refreshRiserLetters();
+    schedules.refreshPartOptions();
+    splitWarning.hidden = !schedules.applyContinuations();
+    refreshNotices();
+  }
+
+  /** @param {ManholeResult | null} result */
+  function drawResults(result) {
+    const form = readForm();
+    const texts = resultTexts(result ? asPanelResult(result) : EMPTY_RESULT, {
+      settings: getSettings(),
+      weightUnit: weightUnit.value,
+      price: readLeadingNumber(price.value),
+      deductTopOpenings: checked(deductTop),
+      deductWallOpenings: checked(deductWall),
+      capacityDeduction: form.dims.capacityDeduction,
+    });
+    setText(weightTile.value, texts.weight);
+    setText(volumeTile.value, texts.volume);
+    setText(priceTile.value, texts.price);
+    setText(gallonsTile.caption, texts.gallonsLabel);
+    setText(gallonsTile.value, texts.gallons);
+    warningsList.replaceChildren(...texts.warnings.map((warning) => element('li', { text: warning })));
+    warningsList.hidden = texts.warnings.length === 0;
+    refreshOtDisplay();
+    renderManholeBreakdown(breakdown, {
+      result,
+      request: result ? lastRequest : null,
+      form,
+      settings: getSettings(),
+      deductTopOpenings: checked(deductTop),
+      deductWallOpenings: checked(deductWall),
+      expansion,
+      onExpansionChange: (next) => {
+        expansion = next;
+        drawResults(lastResult);
+      },
+      onJointGapChange: (gapId, designId) => {
+        gapSelections = { ...gapSelections, [gapId]: designId };
+        calculateSoon(0);
+      },
+    });
+  }
+
+  function announceDrawn() {
+    pane.dispatchEvent(new CustomEvent(MANHOLE_RESULTS_DRAWN_EVENT, { detail: { request: lastRequest } }));
+  }
+
+  let clearing = false;
+  async function calculate() {
+    const id = ++calculationId;
+    refreshSchedules();
+    const request = clearing ? { kind: 'unusable' } : buildManholeRequest(readForm());
+    if (request.kind === 'unusable' || !hasHost()) {
+      lastResult = null;
+      lastRequest = null;
+      drawResults(null);
+      announceDrawn();
+      return;
+    }
+    const params = /** @type {{ params: Record<string, unknown> }} */ (request).params;
+    try {
+      const result = /** @type {ManholeResult} */ (await invoke('calculate_manhole_cy', { params }));
+      if (id !== calculationId) return;
+      lastResult = result;
+      lastRequest = params;
+      drawResults(result);
+      announceDrawn();
+    } catch (error) {
+      if (id !== calculationId) return;
+      console.error('Calculation error:', error);
+      showError(error instanceof Error ? error.message : String(error));
+    }
+  }
+
+  /** @param {string} message */
+  function showError(message) {
+    if (alertOpen) return;
+    alertOpen = true;
+    void messageDialog('Error', `Error: ${message}`).finally(() => { alertOpen = false; });
+  }
+
+  function calculateSoon(delay = CALCULATION_DELAY_MS) {
+    if (quiet) return;
+    clearTimeout(timer);
+    timer = setTimeout(() => void calculate(), delay);
+  }
+
+  function onEdited() {
+    if (quiet) return;
+    refreshSchedules();
+    refreshLayout();
+    calculateSoon();
+  }
+
+  const displayOnly = new Set([deductTop.id, deductWall.id]);
+  const sizeBound = new Set(['insideWidth', 'wallThickness', 'bottomThickness', 'baseExtension', 'topThickness', 'topExtension']
+    .flatMap((key) => [dims[/** @type {DimensionKey} */ (key)].input, dims[/** @type {DimensionKey} */ (key)].select]));
+  root.addEventListener('input', (event) => {
+    const target = /** @type {HTMLElement} */ (event.target);
+    if (quiet || breakdown.contains(target) || displayOnly.has(target.id) || sizes.control.contains(target)) return;
+    if (target === dims.insideWidth.input) syncLength();
+    if (sizeBound.has(/** @type {any} */ (target))) sizes.followFields();
+    if (target.closest('.schedule-body')) return;
+    onEdited();
+  });
+  root.addEventListener('change', (event) => {
+    const target = /** @type {HTMLElement} */ (event.target);
+    if (quiet || breakdown.contains(target) || sizes.control.contains(target)) return;
+    if (displayOnly.has(target.id)) drawResults(lastResult);
+    else if (target === defaultJoint) {
+      applyDefaultJoint();
+      sizes.followFields();
+      onEdited();
+    } else if (target === topJointDesign || target === bottomJointDesign) {
+      const side = target === topJointDesign ? 'top' : 'bottom';
+      (side === 'top' ? topJointMode : bottomJointMode).value = designOperation(findDesign(designs, /** @type {HTMLSelectElement} */ (target).value), side);
+      onEdited();
+    } else if (!target.closest('.schedule-body')) {
+      if (sizeBound.has(/** @type {any} */ (target))) sizes.followFields();
+      onEdited();
+    }
+  });
+  wallOpeningsToggle.addEventListener('click', () => {
+    sectionFlags.wall_openings_expanded = !sectionFlags.wall_openings_expanded;
+    refreshLayout();
+  });
+
+  /** The hidden inside length mirrors the diameter. */
+  function syncLength() {
+    dims.insideLength.input.value = dims.insideWidth.input.value;
+    dims.insideLength.select.value = dims.insideWidth.select.value;
+  }
+
+  const formState = createFormStateController({
+    root,
+    captureExtras: () => ({ ...sectionFlags, joint_gap_selections: { ...gapSelections }, breakdown: structuredClone(expansion) }),
+    setRowCount: (table, count) => schedules.setRowCount(/** @type {import('../custom/schedules.js').ScheduleTable} */ (table), count),
+    applyExtras: (snapshot) => {
+      const record = /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (snapshot));
+      for (const flag of /** @type {(keyof typeof sectionFlags)[]} */ (Object.keys(sectionFlags))) sectionFlags[flag] = record[flag] === true;
+      const selections = record.joint_gap_selections;
+      gapSelections = selections && typeof selections === 'object' && !Array.isArray(selections)
+        ? Object.fromEntries(Object.entries(selections).filter(([, value]) => typeof value === 'string')) : {};
+      const saved = /** @type {Record<string, unknown> | undefined} */ (record.breakdown);
+      expansion = {
+        top_expanded: saved?.top_expanded === true,
+        base_expanded: saved?.base_expanded === true,
+        risers_expanded: Array.isArray(saved?.risers_expanded) ? saved.risers_expanded.filter((entry) => typeof entry === 'string') : [],
+      };
+      fillJointSelects();
+      refreshUnitWeightToggle(weightUnit);
+      refreshMeasurementFields(root);
+      refreshSchedules();
+      refreshLayout();
+    },
+  }, MANHOLE_FORM_STATE);
+
+  function clearAll() {
+    for (const { input } of Object.values(dims)) input.value = '';
+    for (const table of /** @type {import('../custom/schedules.js').ScheduleTable[]} */ (['risers', 'round_openings', 'rect_openings', ...WALL_TABLES])) schedules.resetTable(table);
+    gapSelections = {};
+    expansion = { top_expanded: false, base_expanded: false, risers_expanded: [] };
+    refreshMeasurementFields(root);
+    refreshSchedules();
+    refreshLayout();
+  }
+
+  clear.addEventListener('click', () => {
+    clearing = true;
+    quiet = true;
+    try {
+      clearAll();
+    } finally {
+      quiet = false;
+      clearing = false;
+    }
+    clearTimeout(timer);
+    ++calculationId;
+    lastResult = null;
+    lastRequest = null;
+    drawResults(null);
+    if (formState.isLoaded()) void formState.saveNow();
+  });
+
+  onJointDesignsUpdated(() => {
+    designs = loadJointDesigns();
+    fillJointSelects();
+    calculateSoon(0);
+  });
+  onSettingsChanged(() => {
+    refreshMeasurementFields(root);
+    refreshLayout();
+    calculateSoon(0);
+  });
+
+  fillJointSelects();
+  refreshSchedules();
+  refreshLayout();
+  drawResults(null);
+
+  return {
+    async loadSavedState() {
+      await sizes.load();
+      quiet = true;
+      let restored = false;
+      try {
+        restored = Boolean(await formState.restoreAtStartup());
+        if (!restored) sizes.applySelected();
+        syncLength();
+        sizes.followFields();
+      } finally {
+        quiet = false;
+      }
+      refreshSchedules();
+      refreshLayout();
+      calculateSoon(0);
+    },
+  };
+}
