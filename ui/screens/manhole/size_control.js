@@ -12,7 +12,7 @@ import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_s
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { MANHOLE_SIZES_KEY, STRUCTURE_SIZES_CHANGED_EVENT } from '../../components/structure_sizes/size_store.js';
 import { normaliseManholeSizes } from '../../components/structure_sizes/size_records.js';
-import { SPECIAL_MANHOLE_SIZE, matchingSize, sizeFromFields, sizeLabel, sizeNamed } from './sizes_model.js';
+import { SPECIAL_MANHOLE_SIZE, matchingSize, sizeFromFields, sizeLabel, sizeMatches, sizeNamed } from './sizes_model.js';
 
 /** @typedef {import('./sizes_model.js').SizeRecord} SizeRecord */
 /** @typedef {import('./sizes_model.js').SizeFields} SizeFields */
@@ -214,6 +214,14 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     control,
     applySelected,
     followFields,
+    /** After a restore: the restored choice stays; its fields are dimmed when they still match it. */
+    markIfMatching() {
+      // A saved "Special" finds no option to select and leaves the select empty.
+      special = select.value === SPECIAL_MANHOLE_SIZE || select.value === '';
+      if (special) fill();
+      const size = selected();
+      markDerived(Boolean(size && sizeMatches(size, currentFields())));
+    },
     /** The host's list and then the local one (a local record wins), saved to both. */
     async load() {
       /** @type {unknown[]} */

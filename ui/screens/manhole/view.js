@@ -106,6 +106,7 @@ function prefixIds(root) {
  */
 export function buildManholeWorkspace(pane) {
   linkStylesheet(new URL('../custom/custom.css', import.meta.url).href);
+  linkStylesheet(new URL('../../components/structure_size_presets/size_presets.css', import.meta.url).href);
   linkStylesheet(new URL('./manhole.css', import.meta.url).href);
   const system = () => getSettings().unitSystem;
 
@@ -564,9 +565,9 @@ export function buildManholeWorkspace(pane) {
       let restored = false;
       try {
         restored = Boolean(await formState.restoreAtStartup());
-        if (!restored) sizes.applySelected();
+        if (restored) sizes.markIfMatching();
+        else sizes.applySelected();
         syncLength();
-        sizes.followFields();
       } finally {
         quiet = false;
       }

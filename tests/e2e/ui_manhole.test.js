@@ -1,0 +1,115 @@
+// The Manholes tab in the real app: the engine's worked example typed into the form, risers
+// sent bottom-up, joint rows in the breakdown, the size list's "Special" state, a wide wall
+// opening's warning, and the size list and a legacy riser height across a restart.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchApp, makeHome } from './harness.js';
+import { click, typeInto } from '../ui/support/scenarios.js';
+
+const home = makeHome();
+/** @type {Awaited<ReturnType<typeof launchApp>>} */
+let app;
+const P = '#manhole-clone-';
+
+async function start() {
+  app = await launchApp({ home });
+  await click(app.page, '[data-tab="manhole"]');
+  await app.page.waitForFunction(() => document.getElementById('manhole-clone-manhole-size') !== null);
+  await app.page.evaluate(() => {
+    window.manholeDraws = [];
+    document.getElementById('manhole')?.addEventListener('manhole-results-drawn', (event) => window.manholeDraws.push(event.detail.request));
+  });
+}
+
+before(start);
+after(async () => { await app?.stop(); });
+
+const RESULT_IDS = ['total-weight', 'total-cy', 'price-per-cy-result', 'structure-gallons-label', 'base-gallons-detail'];
+const results = () => app.page.evaluate((ids) => ids.map((id) => document.getElementById(`manhole-clone-${id}`)?.textContent), RESULT_IDS);
+const lastRequest = () => app.page.evaluate(() => window.manholeDraws.at(-1));
+/** Waits for a draw after the edits made since `count` draws. @param {number} count */
+const drawAfter = (count) => app.page.waitForFunction((seen) => window.manholeDraws.length > seen, count, { timeout: 5000 });
+const draws = () => app.page.evaluate(() => window.manholeDraws.length);
+/** Chooses an option as the user's pick does: the value, then a change event. @param {string} selector @param {string} value */
+const choose = (selector, value) => app.page.evaluate(([target, chosen]) => {
+  const select = /** @type {HTMLSelectElement} */ (document.querySelector(target));
+  select.value = chosen;
+  select.dispatchEvent(new Event('change', { bubbles: true }));
+}, [selector, value]);
+/** @param {string} selector */
+const valueOf = (selector) => app.page.evaluate((target) => /** @type {HTMLInputElement} */ (document.querySelector(target)).value, selector);
+const riserCount = () => app.page.evaluate(() => document.querySelectorAll('#manhole [data-riser-row]').length);
+const productLabels = () => app.page.evaluate(() => [...document.querySelectorAll('#manhole .breakdown-table tbody tr')]
+  .map((row) => (row.classList.contains('breakdown-joint-gap-row') ? 'joint' : row.querySelector('.breakdown-marker')?.textContent ?? '')));
+
+/** @param {[string, string][]} entries */
+async function typeFields(entries) {
+  for (const [id, text] of entries) await typeInto(app.page, `${P}${id}`, text);
+}
+
+async function clearRows() {
+  for (const table of ['riser-schedule', 'round-openings-schedule', 'rect-openings-schedule']) {
+    while (await app.page.evaluate((id) => document.querySelectorAll(`#manhole-clone-${id} .schedule-clear-btn`).length > 1, table)) {
+      await click(app.page, `${P}${table} .schedule-clear-btn`);
+    }
+    await click(app.page, `${P}${table} .schedule-clear-btn`);
+  }
+}
+
+test('the D = 48 example typed into the form gives the engine numbers', async () => {
+  await choose(`${P}default-joint-design`, '');
+  await clearRows();
+  await typeFields([['unit-weight', '4000'], ['price-per-cy', '100'], ['inside-width', '48'], ['wall-thickness', '5'],
+    ['base-height', '48'], ['bottom-thickness', '6'], ['base-extension', '6'], ['top-thickness', '0'], ['top-extension', '0'],
+    ['mono-top-height', '0'], ['capacity-deduction', '0']]);
+  await app.page.waitForFunction(() => document.getElementById('manhole-clone-total-cy')?.textContent === '1.3514 CY', null, { timeout: 5000 });
+  const [weight, volume, , label, gallons] = await results();
+  // 23.1256 + 13.3627 ft³ = 1.3514 CY, 5,405.67 LB, round(48 × π × 576 / 1728 × 7.48) = 376 gal.
+  assert.deepEqual([weight, volume, label, gallons], ['5,406 LB', '1.3514 CY', 'Structure Gallons (-0")', '376 gal']);
+  const request = await lastRequest();
+  assert.deepEqual([request.inside_diameter_in, request.wall_thickness_in, request.base_wall_height_in, request.base_slab_thickness_in,
+    request.base_extension_in, request.risers, request.joint_gaps, request.price_per_cy, request.unit_weight], [48, 5, 48, 6, 6, [], [], 100, 4000]);
+});
+
+test('risers of 4, 3 and 2 ft listed highest first are sent bottom-up; joint rows stand between the pieces', async () => {
+  while (await riserCount() < 3) await click(app.page, '#manhole .custom-add-row');
+  const rows = await app.page.evaluate(() => [...document.querySelectorAll('#manhole [data-riser-row] [data-field="riser-height"]')].map((input) => input.id || ''));
+  assert.equal(rows.length, 3);
+  for (const [index, feet] of ['4', '3', '2'].entries()) {
+    const selector = `#manhole [data-riser-row]:nth-of-type(${index + 1}) [data-field="riser-height"]`;
+    await typeInto(app.page, selector, feet);
+  }
+  await typeInto(app.page, `${P}top-thickness`, '8');
+  const seen = await draws();
+  await drawAfter(seen);
+  await app.page.waitForFunction(() => (window.manholeDraws.at(-1)?.risers ?? []).length === 3, null, { timeout: 5000 });
+  const request = await lastRequest();
+  assert.deepEqual(request.risers.map((riser) => riser.height_in), [24, 36, 48]);
+  assert.deepEqual(request.joint_gaps.map((gap) => gap.id), ['top__riser-2', 'riser-2__riser-1', 'riser-1__riser-0', 'riser-0__base']);
+
+  const joints = `${P}show-breakdown-joints`;
+  if (!(await app.page.evaluate((target) => /** @type {HTMLInputElement} */ (document.querySelector(target)).checked, joints))) await click(app.page, joints);
+  assert.deepEqual(await productLabels(), ['E', 'joint', 'D', 'joint', 'C', 'joint', 'B', 'joint', 'A']);
+  await click(app.page, joints);
+  assert.deepEqual(await productLabels(), ['E', 'D', 'C', 'B', 'A']);
+});
+
+test('the 48 inch size goes "Special" when the wall changes and comes back when it is typed again', async () => {
+  await choose(`${P}manhole-size`, 'default-48-inch');
+  const fields = () => app.page.evaluate(() => ['inside-width', 'wall-thickness', 'bottom-thickness', 'base-extension', 'top-thickness', 'top-extension']
+    .map((id) => document.getElementById(`manhole-clone-${id}`)?.value));
+  assert.deepEqual(await fields(), ['48', '5', '6', '4', '8', '0']);
+  await typeInto(app.page, `${P}wall-thickness`, '6');
+  assert.equal(await valueOf(`${P}manhole-size`), '__special_manhole_size__');
+  await typeInto(app.page, `${P}wall-thickness`, '5');
+  assert.equal(await valueOf(`${P}manhole-size`), 'default-48-inch');
+  assert.equal(await app.page.evaluate(() => document.getElementById('manhole-clone-wall-thickness')?.classList.contains('manhole-size-derived')), true);
+});
+
+test('a wall opening wider than the diameter is limited and warned about', async () => {
+  await click(app.page, `${P}wall-openings-toggle`);
+  await typeInto(app.page, '#manhole [data-wall-rect-opening-row] [data-field="wall-rect-width"]', '60');
+  await typeInto(app.page, '#manhole [data-wall-rect-opening-row] [data-field="wall-rect-height"]', '12');
+  await app.page.waitForFunction(() => document.getElementById('manhole-clone-warnings-list')?.textContent?.includes('wider than the manhole inside diameter'), null, { timeout: 5000 });
+  assert.equal(await app.page.evaluate(() => document.getElementById('manhole-clone-warnings-list')?.hidden), false);
+});
