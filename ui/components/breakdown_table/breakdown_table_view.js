@@ -67,6 +67,8 @@ function headerRow(spec) {
  * @param {'weight' | 'cubic yards' | 'price'} what
  */
 function valueCell(text, what) {
+  // Rows without a value here (the coating/sealant totals) leave the cell empty, no copy button.
+  if (text === '') return element('td', { className: 'breakdown-value-cell' });
   return element('td', {
     className: 'breakdown-value-cell',
     children: [element('span', { className: 'breakdown-value', children: [element('span', { text }), copyValueButton(what, text)] })],

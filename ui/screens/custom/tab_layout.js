@@ -35,6 +35,7 @@ const SHOWN_ON = {
   'riser-schedule': ['custom-structure'],
   'top-openings': ['custom-structure', 'tops'],
   'wall-openings': ['custom-structure', 'weir-walls'],
+  'estimate-panels': ['custom-structure', 'weir-walls'],
   'base-gallons-detail': ['custom-structure'],
   'wall-opening-weight-result': ['weir-walls'],
 };

@@ -11,12 +11,13 @@ import { formatTrimmed, readLeadingNumber } from '../../framework/measure/roundi
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit, mapUnitToSystem, normaliseWeightUnit } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { createFormStateController, readSharedTabSnapshots } from '../../framework/state/form_state.js';
-import { writeStoredJson } from '../../framework/state/local_store.js';
+import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
 import { jointDisplayName, sortedByName } from '../../components/joint_library/joint_model.js';
+import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
 import { renderCustomBreakdown } from './breakdown/breakdown_view.js';
 import { CUSTOM_FORM_STATE } from './form_state.js';
 import { buildCustomRequest, formJointGaps } from './request.js';
@@ -239,7 +240,8 @@ export function buildCustomWorkspace(pane) {
   const clear = button({ className: 'btn custom-clear', attributes: { id: 'clear-custom-structure-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
   (pane.querySelector('.panel-header-actions') ?? pane.querySelector('.panel-header') ?? pane).append(clear);
 
-  const inputs = element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings] });
+  const estimatePanels = element('div', { className: 'custom-estimate-panels', attributes: { 'data-custom-part': 'estimate-panels' } });
+  const inputs = element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings, estimatePanels] });
   const root = element('div', { className: 'custom-layout', children: [inputs, results] });
   pane.append(root);
   /** One of the workspace's own controls. @param {string} id */
@@ -259,7 +261,7 @@ export function buildCustomWorkspace(pane) {
   let gapSelections = {};
   /** @type {BreakdownExpansion} */
   let expansion = { top_expanded: false, base_expanded: false, risers_expanded: [] };
-  const sectionFlags = { wall_openings_expanded: false, coatings_expanded: false, sealants_expanded: false };
+  const sectionFlags = { wall_openings_expanded: false };
   /** @type {CustomStructureResult | null} */
   let lastResult = null;
   /** @type {CustomStructureRequest | null} */
@@ -269,6 +271,8 @@ export function buildCustomWorkspace(pane) {
   /** @type {ReturnType<typeof setTimeout> | undefined} */
   let timer;
   let alertOpen = false;
+  // Coatings and sealants change only the breakdown's columns: a redraw, no new calculation.
+  const panels = mountEstimatePanels(estimatePanels, { idPrefix: '', onChange: () => { if (!quiet) drawResults(lastResult); } });
 
   function structureShape() {
     return {
@@ -339,6 +343,13 @@ export function buildCustomWorkspace(pane) {
         // The remembered default is a convenience; the form state keeps the choice.
       }
     }
+  }
+
+  /** The default shown: the design both hidden selects hold, else the remembered default. */
+  function showDefaultJoint() {
+    const top = field('top-joint-design').value;
+    const shown = top === field('bottom-joint-design').value ? top : readStoredJsonOr(DEFAULT_JOINT_KEY, '');
+    defaultJoint.value = typeof shown === 'string' && findDesign(designs, shown) ? shown : '';
   }
 
   /** The joint height the top's outside thickness adds, from the default or the gap under the top. */
@@ -431,6 +442,33 @@ export function buildCustomWorkspace(pane) {
       onExpansionChange: (next) => { expansion = next; },
       keepHeadingInPlace,
       heading: breakdownHeading,
+      estimate: result && lastRequest ? estimateColumns(result, lastRequest) : null,
+    });
+  }
+
+  /**
+   * The coating and sealant columns for the pieces of the last result: sizes from the
+   * fields, riser pieces and joint gaps as the engine and the request had them.
+   * @param {CustomStructureResult} result
+   * @param {CustomStructureRequest} request
+   */
+  function estimateColumns(result, request) {
+    const inchesOf = (/** @type {DimensionKey} */ key) => measurementInches(dims[key].input);
+    const riserProducts = Array.isArray(result.breakdown?.riser_products) ? result.breakdown.riser_products : [];
+    return panels.estimate({
+      shape: 'rectangular',
+      tab,
+      insideLengthIn: inchesOf('insideLength'),
+      insideWidthIn: inchesOf('insideWidth'),
+      wallThicknessIn: inchesOf('wallThickness'),
+      baseWallHeightIn: inchesOf('baseHeight'),
+      baseSlabThicknessIn: inchesOf('bottomThickness'),
+      baseExtensionIn: inchesOf('baseExtension'),
+      topSlabThicknessIn: inchesOf('topThickness'),
+      topExtensionIn: inchesOf('topExtension'),
+      monoTopHeightIn: inchesOf('monoTopHeight'),
+      risers: riserProducts.map((entry) => ({ heightIn: Number(entry?.height_in) || 0 })),
+      jointGapIds: (request.joint_gaps ?? []).map((gap) => gap.id),
     });
   }
 
@@ -499,12 +537,12 @@ export function buildCustomWorkspace(pane) {
   const displayOnly = new Set(['subtract-top-opening-price', 'subtract-wall-opening-price']);
   root.addEventListener('input', (event) => {
     const target = /** @type {HTMLElement} */ (event.target);
-    if (quiet || breakdown.contains(target) || displayOnly.has(target.id) || target.closest('.schedule-body')) return;
+    if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || displayOnly.has(target.id) || target.closest('.schedule-body')) return;
     onWorkspaceEdited();
   });
   root.addEventListener('change', (event) => {
     const target = /** @type {HTMLElement} */ (event.target);
-    if (quiet || breakdown.contains(target) || target.closest('.schedule-body')) return;
+    if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || target.closest('.schedule-body')) return;
     if (displayOnly.has(target.id)) drawResults(lastResult, true);
     else if (target === defaultJoint) {
       applyDefaultJoint();
@@ -540,7 +578,7 @@ export function buildCustomWorkspace(pane) {
   // Form state.
   const formState = createFormStateController({
     root,
-    captureExtras: () => ({ ...sectionFlags, joint_gap_selections: { ...gapSelections }, breakdown: structuredClone(expansion) }),
+    captureExtras: () => ({ ...sectionFlags, ...panels.openStates(), joint_gap_selections: { ...gapSelections }, breakdown: structuredClone(expansion) }),
     setRowCount: (table, count) => schedules.setRowCount(/** @type {import('./schedules.js').ScheduleTable} */ (table), count),
     applyExtras: (snapshot) => {
       const record = /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (snapshot));
@@ -549,6 +587,7 @@ export function buildCustomWorkspace(pane) {
       gapSelections = selections && typeof selections === 'object' && !Array.isArray(selections)
         ? Object.fromEntries(Object.entries(selections).filter(([, value]) => typeof value === 'string')) : {};
       expansion = readExpansion(record.breakdown);
+      panels.applySnapshot(record);
       redrawAfterApply();
     },
     activeSharedTab: () => tab,
@@ -556,6 +595,7 @@ export function buildCustomWorkspace(pane) {
 
   function redrawAfterApply() {
     fillJointSelects();
+    showDefaultJoint();
     const metric = system() === 'metric';
     if (metric !== (normaliseWeightUnit(weightUnit.value) === 'kg' || normaliseWeightUnit(weightUnit.value) === 't')) {
       const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, getSettings(), getSettings(), true);
@@ -640,6 +680,7 @@ export function buildCustomWorkspace(pane) {
     defaultJoint.value = '';
     applyDefaultJoint();
     gapSelections = {};
+    panels.clearAll();
     refreshMeasurementFields(root);
     refreshSchedules();
     refreshLayout();

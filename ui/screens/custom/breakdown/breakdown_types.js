@@ -111,6 +111,8 @@
  * @property {boolean} [keepHeadingInPlace] true when only display choices changed (price toggles): the redraw keeps
  *   the breakdown heading where it is on screen and asks the window to stay visible
  * @property {HTMLElement | null} [heading] the breakdown heading kept in place; the table's own header row when absent
+ * @property {import('../../../components/coatings_sealants/breakdown_columns.js').EstimateColumns | null} [estimate]
+ *   the coating and sealant columns and totals of the pieces; null or absent: no such columns
  */
 
 export {};

@@ -3,7 +3,7 @@
 import { element } from '../../../framework/widgets/dom.js';
 import { readStoredJsonOr, writeStoredJson } from '../../../framework/state/local_store.js';
 import { renderBreakdownTable, redrawKeepingInPlace } from '../../../components/breakdown_table/breakdown_table_view.js';
-import { cellTexts, unitHeadings } from '../../../components/breakdown_table/breakdown_rows.js';
+import { ZERO, cellTexts, unitHeadings } from '../../../components/breakdown_table/breakdown_rows.js';
 import { customBreakdownRows, gapDesignResolver, PRODUCT_HEADINGS } from './custom_breakdown_rows.js';
 
 /** @typedef {import('./breakdown_types.js').CustomBreakdownContext} CustomBreakdownContext */
@@ -49,6 +49,18 @@ export function toggledExpansion(expansion, key) {
 }
 
 /**
+ * The coating/sealant totals row after the pieces: its label and the two totals, no
+ * weight, volume or price.
+ * @param {import('../../../components/coatings_sealants/breakdown_columns.js').EstimateColumns | null | undefined} estimate
+ * @returns {import('../../../components/breakdown_table/breakdown_rows.js').ValueRow | null}
+ */
+function estimateTotalsRow(estimate) {
+  if (!estimate?.totals) return null;
+  const { label, coating, sealant } = estimate.totals;
+  return { kind: 'total', label, component: ZERO, priceComponent: ZERO, sign: '', extra: { coating, sealant } };
+}
+
+/**
  * @param {HTMLElement} container
  * @param {CustomBreakdownContext} context
  */
@@ -69,14 +81,22 @@ function draw(container, context) {
       expansion: context.expansion,
       showJoints: showJoints.checked,
       gapDesignId: gapDesignResolver(context.jointGapSelections, context.defaultJointDesignId, context.jointDesigns),
+      estimate: context.estimate,
     })
     : [];
+  const estimate = rows.length ? context.estimate : null;
+  const totals = estimateTotalsRow(estimate);
+  if (totals) rows.push(totals);
   const pricing = { price: context.price, weightUnit: context.weightUnit, settings };
   const paint = () => renderBreakdownTable(container, {
     productHeading: PRODUCT_HEADINGS[context.tab],
     headings: unitHeadings(context.weightUnit, settings),
     rows,
-    cells: (row) => cellTexts(row, pricing),
+    cells: (row) => (row === totals ? { weight: '', volume: '', price: '' } : cellTexts(row, pricing)),
+    extraColumns: [
+      { key: 'coating', heading: estimate?.coatingHeading ?? 'Coating Gal', className: 'breakdown-coating-heading', hidden: !estimate?.coatingHeading },
+      { key: 'sealant', heading: estimate?.sealantHeading ?? 'Sealant', className: 'breakdown-sealant-heading', hidden: !estimate?.sealantHeading },
+    ],
     withIds: true,
     jointDesigns: context.jointDesigns,
     onJointChoose: context.onJointGapChange,

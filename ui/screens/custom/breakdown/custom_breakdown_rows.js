@@ -36,7 +36,10 @@ export const PRODUCT_HEADINGS = {
  * @property {BreakdownExpansion} expansion
  * @property {boolean} showJoints
  * @property {(gapId: string) => string | null} gapDesignId the design of a gap, null for no joint
+ * @property {EstimateColumns | null} [estimate] coating and sealant columns, when the panels are in use
  */
+
+/** @typedef {import('../../../components/coatings_sealants/breakdown_columns.js').EstimateColumns} EstimateColumns */
 
 /** @param {unknown} value */
 const inches = (value) => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
@@ -125,6 +128,18 @@ function products(input) {
   const adjustments = Array.isArray(b.joint_adjustments) ? b.joint_adjustments : [];
   const topOpenings = combine([1, component(b.round_top_openings)], [1, component(b.rectangular_top_openings)]);
   const keep = (/** @type {boolean} */ deducted, /** @type {VolumeComponent} */ part) => (deducted ? ZERO : part);
+  /**
+   * A product with its details; a piece without concrete stays when it carries coating.
+   * @param {string} part
+   * @param {ValueRow} product
+   * @param {ValueRow[]} details
+   */
+  const pieceRows = (part, product, details) => {
+    const rows = productWithDetails(product, details);
+    if (rows.length || !input.estimate?.showsCoating(part)) return rows;
+    const { expandKey: _, ...row } = product;
+    return [{ ...row, expanded: false }];
+  };
 
   if (input.tab === 'weir-walls') {
     const wall = component(b.base_wall);
@@ -134,7 +149,7 @@ function products(input) {
       kind: 'total', label: weirWallLabel(d), marker: 'A', component: value, priceComponent: input.deductWallOpenings ? value : wall,
       sign: '', expandKey: 'base', detailTitle: 'weir wall', expanded: expansion.base_expanded,
     };
-    return [{ part: 'base', label: 'Weir Wall', rows: productWithDetails(/** @type {ValueRow} */ (product), [deduction('Wall Openings', openings, input.deductWallOpenings)]) }];
+    return [{ part: 'base', label: 'Weir Wall', rows: pieceRows('base', /** @type {ValueRow} */ (product), [deduction('Wall Openings', openings, input.deductWallOpenings)]) }];
   }
 
   const hasBase = d.Hb > 0 || d.Tb > 0;
@@ -152,7 +167,7 @@ function products(input) {
   const top = {
     part: 'top',
     label: 'Top',
-    rows: productWithDetails({
+    rows: pieceRows('top', {
       kind: 'total', label: topLabel(d, input.otJointHeightIn ?? 0), marker: topLetter, component: topValue,
       priceComponent: combine([1, topValue], [1, keep(input.deductTopOpenings, topOpenings)], [1, keep(input.deductWallOpenings, topWallOpenings)]),
       sign: '', expandKey: 'top', detailTitle: 'top', expanded: expansion.top_expanded,
@@ -177,7 +192,7 @@ function products(input) {
     return {
       part,
       label: `Riser ${letter}`,
-      rows: productWithDetails({
+      rows: pieceRows(part, {
         kind: 'total', label: riserLabel(d, height), marker: letter, component: net,
         priceComponent: combine([1, net], [1, keep(input.deductWallOpenings, openings)]),
         sign: '', expandKey: part, detailTitle: 'riser', expanded: expansion.risers_expanded.includes(part),
@@ -196,7 +211,7 @@ function products(input) {
   const base = {
     part: 'base',
     label: 'Base',
-    rows: productWithDetails({
+    rows: pieceRows('base', {
       kind: 'total', label: baseLabel(d), marker: 'A', component: baseValue,
       priceComponent: combine([1, baseValue], [1, keep(input.deductWallOpenings, baseOpenings)]),
       sign: '', expandKey: 'base', detailTitle: 'base', expanded: expansion.base_expanded,
@@ -219,8 +234,9 @@ function products(input) {
  */
 export function customBreakdownRows(input) {
   const gaps = input.tab !== 'weir-walls' && input.showJoints && Array.isArray(input.request.joint_gaps) ? input.request.joint_gaps : [];
+  const { estimate } = input;
   return products(input).flatMap(({ part, rows }) => [
-    ...rows,
+    ...(estimate ? rows.map((row, index) => (index === 0 ? { ...row, extra: { coating: estimate.coatingCell(part), sealant: estimate.sealantCell(part) } } : row)) : rows),
     ...gaps.filter((gap) => gap.upper_part === part).map((gap) => /** @type {BreakdownRow} */ ({
       kind: 'joint-gap', gapId: gap.id, upperLabel: gap.upper_label, lowerLabel: gap.lower_label, designId: input.gapDesignId(gap.id),
     })),
