@@ -208,6 +208,7 @@ test('a restart shows what was last worked on; SIGTERM ends the app without aski
 test('an export imported into another data folder restores its set-up; deleting every profile brings the samples back', async () => {
   const north = JSON.parse(readFileSync(exportPath, 'utf8'))[0];
   assert.equal(north.data.app_settings.pricePerCy, 777);
+  assert.equal(north.data.custom_structure.form_state.version, 1, 'the Customs workspace is part of the profile');
   const session = await launchApp({ home: secondHome });
   const { page } = session;
   try {

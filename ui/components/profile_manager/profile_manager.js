@@ -12,7 +12,7 @@ import {
   legacyRequest, legacyRequestControls,
 } from './profile_record.js';
 import { setupFingerprint } from './fingerprint.js';
-import { captureSetup, captureCatalogState, builtInCatalogState, applySetup, applyLegacyRequest } from './setup_state.js';
+import { captureSetup, captureCatalogState, builtInCatalogState, applySetup, applyLegacyRequest, assumeSetup } from './setup_state.js';
 import { askUnsavedChanges } from './unsaved_dialog.js';
 import { trackProfileEdits } from './edit_tracker.js';
 
@@ -262,6 +262,7 @@ function createProfileManager() {
   function adoptRemembered(profile) {
     setCurrent(profile.name);
     tracker.reset();
+    assumeSetup(profile.data);
     savedFingerprint = setupFingerprint(profile.data);
     changedName = setupFingerprint(captureSetup()) === savedFingerprint ? '' : profile.name;
     render();

@@ -13,16 +13,59 @@
 
 /** @type {Map<string, ProfileParticipant>} */
 const participants = new Map();
+/** Snapshots of workspaces not built yet: what they hold as far as profiles know. */
+const unbuilt = new Map();
+/** Of those, the ones a loaded profile gave, shown once the workspace is built. */
+const toApply = new Set();
 
 /**
+ * Called once the workspace is built and has restored its own state; a profile loaded
+ * before then is shown now.
  * @param {'custom_structure' | 'manhole'} member
  * @param {ProfileParticipant} participant
  */
 export function registerProfileParticipant(member, participant) {
   participants.set(member, participant);
+  const snapshot = unbuilt.get(member);
+  const apply = toApply.has(member);
+  unbuilt.delete(member);
+  toApply.delete(member);
+  if (apply) {
+    Promise.resolve(participant.applyFormState(snapshot))
+      .catch((error) => console.error('Failed to show the profile in a workspace:', error));
+  }
 }
 
 /** @param {string} member */
 export function profileParticipant(member) {
   return participants.get(member) ?? null;
+}
+
+/** The workspace's snapshot as a profile would save it now. @param {string} member */
+export function captureWorkspaceForm(member) {
+  const participant = participants.get(member);
+  return participant ? participant.captureFormState() : unbuilt.get(member) ?? null;
+}
+
+/**
+ * Shows a profile's snapshot, at once or when the workspace is built.
+ * @param {string} member @param {unknown} snapshot
+ */
+export async function applyWorkspaceForm(member, snapshot) {
+  const participant = participants.get(member);
+  if (participant) {
+    await participant.applyFormState(snapshot);
+    return;
+  }
+  unbuilt.set(member, snapshot);
+  toApply.add(member);
+}
+
+/**
+ * A profile made current without being applied: an unbuilt workspace counts as holding its
+ * snapshot, so that not opening the workspace is no change.
+ * @param {string} member @param {unknown} snapshot
+ */
+export function assumeWorkspaceForm(member, snapshot) {
+  if (!participants.has(member) && !toApply.has(member)) unbuilt.set(member, snapshot);
 }

@@ -12,7 +12,7 @@ import { MANHOLE_SIZES_KEY, STRUCTURE_SIZES_CHANGED_EVENT } from '../structure_s
 import { COATINGS_CHANGED_EVENT, SEALANTS_CHANGED_EVENT } from '../coatings_sealants/catalog_store.js';
 import { presetSet } from '../opening_presets/preset_store.js';
 import { OPENING_PRESET_KEYS, OPENING_PRESETS_CHANGED_EVENT, completePresetSet } from '../opening_presets/preset_records.js';
-import { profileParticipant } from './profile_participants.js';
+import { profileParticipant, captureWorkspaceForm, applyWorkspaceForm, assumeWorkspaceForm } from './profile_participants.js';
 import { isRecord } from './profile_record.js';
 
 /** @typedef {import('./profile_record.js').SetupState} SetupState */
@@ -71,10 +71,6 @@ export function builtInCatalogState() {
   return state;
 }
 
-/** @param {'custom_structure' | 'manhole'} member */
-function captureFormState(member) {
-  return profileParticipant(member)?.captureFormState() ?? null;
-}
 
 /** The set-up as it would be saved now. @returns {SetupState} */
 export function captureSetup() {
@@ -85,12 +81,12 @@ export function captureSetup() {
     pipe_takeoff_settings: readStoredJsonOr(PIPE_CATALOG_KEY, null),
     joint_designs: loadJointDesigns(),
     custom_structure: {
-      form_state: captureFormState('custom_structure'),
+      form_state: captureWorkspaceForm('custom_structure'),
       top_size_presets: readStoredJsonOr(BOX_SIZES_KEY, []),
       opening_presets: openingPresets,
     },
     manhole: {
-      form_state: captureFormState('manhole'),
+      form_state: captureWorkspaceForm('manhole'),
       manhole_size_presets: readStoredJsonOr(MANHOLE_SIZES_KEY, []),
       opening_presets: openingPresets,
     },
@@ -131,8 +127,18 @@ async function applyWorkspace(member, workspace) {
     announce(STRUCTURE_SIZES_CHANGED_EVENT, { kind: member === 'manhole' ? 'manholes' : 'boxes' });
   }
   await applyOpeningPresets(workspace.opening_presets);
-  const participant = profileParticipant(member);
-  if (participant && isRecord(workspace.form_state)) await participant.applyFormState(workspace.form_state);
+  if (isRecord(workspace.form_state)) await applyWorkspaceForm(member, workspace.form_state);
+}
+
+/**
+ * The remembered profile made current at start-up: unbuilt workspaces count as showing its snapshots.
+ * @param {Record<string, any>} data
+ */
+export function assumeSetup(data) {
+  for (const member of /** @type {const} */ (['custom_structure', 'manhole'])) {
+    const form = isRecord(data[member]) ? data[member].form_state : null;
+    if (isRecord(form)) assumeWorkspaceForm(member, form);
+  }
 }
 
 /**

@@ -11,6 +11,7 @@ import { formatTrimmed, readLeadingNumber } from '../../framework/measure/roundi
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit, mapUnitToSystem, normaliseWeightUnit } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { createFormStateController, readSharedTabSnapshots } from '../../framework/state/form_state.js';
+import { registerProfileParticipant } from '../../components/profile_manager/profile_participants.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
@@ -723,6 +724,21 @@ export function buildCustomWorkspace(pane) {
       }
       pane.setAttribute('data-form-state-loaded', 'true');
       calculateSoon(0);
+      registerProfileParticipant('custom_structure', {
+        captureFormState: formState.capture,
+        async applyFormState(snapshot) {
+          quiet = true;
+          try {
+            formState.apply(snapshot);
+            refreshSchedules();
+            refreshLayout();
+          } finally {
+            quiet = false;
+          }
+          await formState.saveNow();
+          calculateSoon(0);
+        },
+      });
     },
   };
 }
