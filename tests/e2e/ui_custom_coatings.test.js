@@ -98,6 +98,13 @@ test('a coating and a sealant chosen: their columns, each piece and the totals r
       await app.page.waitForTimeout(300);
       await app.page.screenshot({ path: `${SHOTS}/custom-coatings-${theme}.png`, fullPage: true });
     }
+    // The breakdown scrolled to its last columns.
+    await app.page.evaluate(() => {
+      const breakdown = /** @type {HTMLElement} */ (document.getElementById('custom-breakdown'));
+      for (const node of [breakdown, ...breakdown.querySelectorAll('*')]) if (node.scrollWidth > node.clientWidth) node.scrollLeft = node.scrollWidth;
+      breakdown.scrollIntoView();
+    });
+    await app.page.screenshot({ path: `${SHOTS}/custom-breakdown-columns-dark.png` });
   }
 
   // Boxes of 116 ft: 18 / 116 = 0.1552 → 0.16 boxes, 36 / 116 = 0.3103 → 0.31 boxes; areas as they are.

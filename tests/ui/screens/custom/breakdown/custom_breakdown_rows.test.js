@@ -172,3 +172,20 @@ test('the design of each gap', () => {
   assert.deepEqual(['a', 'b', 'c', 'd'].map(designOf), ['deep', null, 'std', 'std']);
   assert.equal(gapDesignResolver({}, 'gone', designs)('a'), null);
 });
+
+test('coating and sealant cells on the product rows; a piece without concrete stays while it carries coating', () => {
+  const estimate = {
+    coatingCell: (part) => `coat ${part}`, sealantCell: (part) => `seal ${part}`,
+    showsCoating: (part) => part === 'top', coatingHeading: 'Coating Gal', sealantHeading: 'Sealant', totals: null,
+  };
+  const products = (changes) => rows({ showJoints: false, estimate, ...changes }).map((row) => [row.marker, row.extra, row.expandKey]);
+  assert.deepEqual(products({}).map(([marker, extra]) => [marker, extra.coating]), [['D', 'coat top'], ['C', 'coat riser-1'], ['B', 'coat riser-0'], ['A', 'coat base']]);
+  // Detail rows carry nothing in the extra columns.
+  const opened = rows({ showJoints: false, estimate, expansion: { ...closed, base_expanded: true } });
+  assert.deepEqual(opened.filter((row) => row.kind === 'detail').map((row) => row.extra), [undefined, undefined, undefined, undefined]);
+  // No concrete in the top: kept for its coating, without details to open; dropped without coating.
+  const bare = { ...breakdown, top_total: ZERO, top_slab_gross: ZERO, round_top_openings: ZERO, joint_adjustments: [] };
+  assert.deepEqual(products({ breakdown: bare })[0], ['D', { coating: 'coat top', sealant: 'seal top' }, undefined]);
+  assert.equal(products({ breakdown: bare, estimate: { ...estimate, showsCoating: () => false } })[0][0], 'C');
+  assert.equal(rows({ breakdown: bare, showJoints: false })[0].marker, 'C');
+});
