@@ -108,20 +108,28 @@ async function presetLabels(row) {
 }
 
 test('opening presets: delete and bring back the 30 in round preset; a 39 x 46 pick into a feet row', async () => {
-  assert.deepEqual(await presetLabels(roundRow), ['Choose a Round Top Opening', '24" round', '30" round', '32" round']);
+  // The built-ins merged with the host's first-run set (whose "24\" Round" replaces the built-in label).
+  const firstRun = ['Choose a Round Top Opening', '24" Round', '30" round', '32" round', '36" round', '48" round', '60" Round'];
+  assert.deepEqual(await presetLabels(roundRow), firstRun);
   await click(app.page, `${roundRow} .opening-preset-trigger`);
   await click(app.page, '.option-dropdown-list [aria-label="Delete 30\\" round"]');
-  assert.deepEqual(await presetLabels(roundRow), ['Choose a Round Top Opening', '24" round', '32" round']);
+  assert.deepEqual(await presetLabels(roundRow), firstRun.filter((label) => label !== '30" round'));
   const file = await app.invoke('cmd_load_opening_presets', {});
   assert.deepEqual(file.value.deleted_round, ['30']);
 
   await typeInto(app.page, `${roundRow} [data-field="round-diameter"]`, '30');
   await click(app.page, `${roundRow} [aria-label="Save round opening preset"]`);
   await app.page.waitForFunction((row) => document.querySelector(`${row} .opening-preset-save`)?.getAttribute('aria-label') === 'Round opening preset saved', roundRow);
-  assert.deepEqual(await presetLabels(roundRow), ['Choose a Round Top Opening', '24" round', '30" Round', '32" round']);
+  assert.deepEqual(await presetLabels(roundRow), firstRun.map((label) => (label === '30" round' ? '30" Round' : label)));
   const saved = await app.invoke('cmd_load_opening_presets', {});
-  assert.deepEqual([saved.value.deleted_round, saved.value.round], [[], [{ label: '30" Round', diameter_in: 30 }]]);
+  assert.deepEqual(saved.value.deleted_round, []);
+  assert.deepEqual(saved.value.round.at(-1), { label: '30" Round', diameter_in: 30 });
 
+  // 39 x 46 is hidden by the first-run set; saving a row of that size brings it back.
+  assert.ok(!(await presetLabels(rectRow)).includes('39" x 46"'));
+  await typeInto(app.page, `${rectRow} [data-field="rect-width"]`, '39');
+  await typeInto(app.page, `${rectRow} [data-field="rect-length"]`, '46');
+  await click(app.page, `${rectRow} [aria-label="Save rectangular opening preset"]`);
   await click(app.page, `${rectRow} .unit-toggle-btn[data-value="feet"]`);
   await click(app.page, `${rectRow} .opening-preset-trigger`);
   await app.page.evaluate(() => [...document.querySelectorAll('.option-dropdown-list .option-dropdown-choice')].find((choice) => choice.textContent === '39" x 46"')?.click());
@@ -154,7 +162,7 @@ test('a structure size that matches the form is selected; an edit makes it "Spec
 test('presets survive a restart and stay in the host file', async () => {
   await app.stop();
   await start();
-  assert.deepEqual(await presetLabels(roundRow), ['Choose a Round Top Opening', '24" round', '30" Round', '32" round']);
+  assert.ok((await presetLabels(roundRow)).includes('30" Round'));
   const file = await app.invoke('cmd_load_opening_presets', {});
-  assert.deepEqual(file.value.round, [{ label: '30" Round', diameter_in: 30 }]);
+  assert.deepEqual([file.value.round.at(-1), file.value.deleted_rect], [{ label: '30" Round', diameter_in: 30 }, []]);
 });

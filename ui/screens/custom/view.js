@@ -20,6 +20,9 @@ import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_
 import { jointDisplayName, sortedByName } from '../../components/joint_library/joint_model.js';
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
 import { renderCustomBreakdown } from './breakdown/breakdown_view.js';
+import { attachTopsPlacement } from './tops/attach.js';
+import { attachRowPresets } from '../../components/opening_presets/row_presets.js';
+import { loadOpeningPresets } from '../../components/opening_presets/preset_store.js';
 import { CUSTOM_FORM_STATE } from './form_state.js';
 import { buildCustomRequest, formJointGaps } from './request.js';
 import { EMPTY_RESULT, resultTexts } from './results_model.js';
@@ -245,6 +248,10 @@ export function buildCustomWorkspace(pane) {
   const inputs = element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings, estimatePanels] });
   const root = element('div', { className: 'custom-layout', children: [inputs, results] });
   pane.append(root);
+  // Top-opening placement (Tops tab) and the opening presets on every opening row.
+  attachTopsPlacement(pane, { onChange: () => calculateSoon() });
+  attachRowPresets(pane, { isContinuation: (row) => row.hasAttribute('data-wall-opening-auto-fill') });
+  void loadOpeningPresets();
   /** One of the workspace's own controls. @param {string} id */
   const field = (id) => /** @type {HTMLInputElement} */ (root.querySelector(`#${id}`));
 
