@@ -127,6 +127,17 @@ test('first start, names, export, bad imports, the defaults restore and the clos
     assert.deepEqual(profileFiles(home), ['Sample_Company_1.json', 'Sample_Plant_2.json', 'north.json']);
     assert.equal(JSON.parse(profileText(home, 'north.json')).name, 'north');
     assert.equal(await currentProfile(page), 'north');
+    await click(page, 'button[title="Copy north"]');
+    await waitFor(page, '.prompt-dialog-input');
+    assert.equal(await page.locator('.prompt-dialog-input').inputValue(), 'north Copy');
+    await page.keyboard.press('Enter');
+    await waitForStatus(page, 'Copied "north" to "north Copy".');
+    const copied = JSON.parse(profileText(home, 'north_Copy.json'));
+    assert.deepEqual(copied.data.app_settings, JSON.parse(profileText(home, 'north.json')).data.app_settings);
+    await click(page, 'button[title="Delete north Copy"]');
+    await clickDialogButton(page, 'OK');
+    await waitForStatus(page, 'Deleted "north Copy".');
+    assert.equal(await currentProfile(page), 'north');
     await newProfile(page, 'Plant A');
     await waitForStatus(page, 'Saved profile "Plant A".');
     const filesBefore = profileFiles(home);
