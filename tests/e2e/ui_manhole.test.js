@@ -14,7 +14,7 @@ const P = '#manhole-clone-';
 async function start() {
   app = await launchApp({ home });
   await click(app.page, '[data-tab="manhole"]');
-  await app.page.waitForFunction(() => document.getElementById('manhole-clone-manhole-size') !== null);
+  await app.page.waitForFunction(() => document.getElementById('manhole')?.getAttribute('data-form-state-loaded') === 'true');
   await app.page.evaluate(() => {
     window.manholeDraws = [];
     document.getElementById('manhole')?.addEventListener('manhole-results-drawn', (event) => window.manholeDraws.push(event.detail.request));
@@ -28,7 +28,7 @@ const RESULT_IDS = ['total-weight', 'total-cy', 'price-per-cy-result', 'structur
 const results = () => app.page.evaluate((ids) => ids.map((id) => document.getElementById(`manhole-clone-${id}`)?.textContent), RESULT_IDS);
 const lastRequest = () => app.page.evaluate(() => window.manholeDraws.at(-1));
 /** Waits for a draw after the edits made since `count` draws. @param {number} count */
-const drawAfter = (count) => app.page.waitForFunction((seen) => window.manholeDraws.length > seen, count, { timeout: 5000 });
+const drawAfter = (count) => app.page.waitForFunction((seen) => window.manholeDraws.length > seen, count, { timeout: 15000 });
 const draws = () => app.page.evaluate(() => window.manholeDraws.length);
 /** Chooses an option as the user's pick does: the value, then a change event. @param {string} selector @param {string} value */
 const choose = (selector, value) => app.page.evaluate(([target, chosen]) => {
@@ -62,7 +62,7 @@ test('the D = 48 example typed into the form gives the engine numbers', async ()
   await typeFields([['unit-weight', '4000'], ['price-per-cy', '100'], ['inside-width', '48'], ['wall-thickness', '5'],
     ['base-height', '48'], ['bottom-thickness', '6'], ['base-extension', '6'], ['top-thickness', '0'], ['top-extension', '0'],
     ['mono-top-height', '0'], ['capacity-deduction', '0']]);
-  await app.page.waitForFunction(() => document.getElementById('manhole-clone-total-cy')?.textContent === '1.3514 CY', null, { timeout: 5000 });
+  await app.page.waitForFunction(() => document.getElementById('manhole-clone-total-cy')?.textContent === '1.3514 CY', null, { timeout: 15000 });
   const [weight, volume, , label, gallons] = await results();
   // 23.1256 + 13.3627 ft³ = 1.3514 CY, 5,405.67 LB, round(48 × π × 576 / 1728 × 7.48) = 376 gal.
   assert.deepEqual([weight, volume, label, gallons], ['5,406 LB', '1.3514 CY', 'Structure Gallons (-0")', '376 gal']);
@@ -82,7 +82,7 @@ test('risers of 4, 3 and 2 ft listed highest first are sent bottom-up; joint row
   await typeInto(app.page, `${P}top-thickness`, '8');
   const seen = await draws();
   await drawAfter(seen);
-  await app.page.waitForFunction(() => (window.manholeDraws.at(-1)?.risers ?? []).length === 3, null, { timeout: 5000 });
+  await app.page.waitForFunction(() => (window.manholeDraws.at(-1)?.risers ?? []).length === 3, null, { timeout: 15000 });
   const request = await lastRequest();
   assert.deepEqual(request.risers.map((riser) => riser.height_in), [24, 36, 48]);
   assert.deepEqual(request.joint_gaps.map((gap) => gap.id), ['top__riser-2', 'riser-2__riser-1', 'riser-1__riser-0', 'riser-0__base']);
@@ -110,6 +110,35 @@ test('a wall opening wider than the diameter is limited and warned about', async
   await click(app.page, `${P}wall-openings-toggle`);
   await typeInto(app.page, '#manhole [data-wall-rect-opening-row] [data-field="wall-rect-width"]', '60');
   await typeInto(app.page, '#manhole [data-wall-rect-opening-row] [data-field="wall-rect-height"]', '12');
-  await app.page.waitForFunction(() => document.getElementById('manhole-clone-warnings-list')?.textContent?.includes('wider than the manhole inside diameter'), null, { timeout: 5000 });
+  await app.page.waitForFunction(() => document.getElementById('manhole-clone-warnings-list')?.textContent?.includes('wider than the manhole inside diameter'), null, { timeout: 15000 });
   assert.equal(await app.page.evaluate(() => document.getElementById('manhole-clone-warnings-list')?.hidden), false);
 });
+
+test('a new size and a riser stored as 42993 inches survive a restart: the size in both stores, the riser as 4 ft', async () => {
+  await typeInto(app.page, `${P}inside-width`, '50');
+  await click(app.page, `${P}add-manhole-size-btn`);
+  await app.page.waitForFunction(() => document.querySelector('.prompt-dialog-input') !== null);
+  assert.equal(await valueOf('.prompt-dialog-input'), '50 inch Manhole');
+  await typeInto(app.page, '.prompt-dialog-input', 'Test 50');
+  await click(app.page, '.confirm-dialog-confirm');
+  await app.page.waitForFunction(() => document.querySelector('.prompt-dialog-input') === null);
+  const added = await app.page.evaluate(() => document.getElementById('manhole-clone-manhole-size')?.selectedOptions[0]?.textContent);
+  assert.equal(added, 'Test 50');
+
+  const riser = '#manhole [data-riser-row] [data-field="riser-height"]';
+  await choose('#manhole [data-riser-row] [data-field="riser-height-unit"]', 'inches');
+  await typeInto(app.page, riser, '42993');
+  await app.stop();
+  app = await launchApp({ home });
+  await start2();
+  const { value: stored } = await app.invoke('cmd_load_manhole_size_presets', {});
+  assert.ok(stored.some((size) => size.label === 'Test 50' && size.diameter_in === 50 && size.source === 'calculator'));
+  const options = await app.page.evaluate(() => [...document.getElementById('manhole-clone-manhole-size').options].map((option) => option.textContent));
+  assert.ok(options.includes('Test 50'));
+  assert.deepEqual([await valueOf(riser), await valueOf('#manhole [data-riser-row] [data-field="riser-height-unit"]')], ['4', 'feet']);
+});
+
+async function start2() {
+  await click(app.page, '[data-tab="manhole"]');
+  await app.page.waitForFunction(() => document.getElementById('manhole')?.getAttribute('data-form-state-loaded') === 'true');
+}

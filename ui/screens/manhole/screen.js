@@ -18,5 +18,6 @@ registerScreen({
   buildWhenShown: async (pane) => {
     const { buildManholeWorkspace } = await import('./view.js');
     await buildManholeWorkspace(pane).loadSavedState();
+    pane.setAttribute('data-form-state-loaded', 'true');
   },
 });
