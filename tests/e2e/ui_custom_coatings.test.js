@@ -148,6 +148,21 @@ test('the choices and open panels are saved with the form; No Coating and Clear 
   await expectTable({ headings: [null, null], rows: [['A', null, null]] });
 });
 
+test('Weir Walls: the wall of 10 ft by 4 ft coated inside, no sealant column', async () => {
+  await openTab('weir-walls');
+  await typeInto(app.page, '#inside-width', '10');
+  await typeInto(app.page, '#base-height', '4');
+  await typeInto(app.page, '#wall-thickness', '8');
+  if (await app.page.$eval('#coatings-body', (body) => /** @type {HTMLElement} */ (body).hidden)) await click(app.page, '#coatings-toggle');
+  await choose('#coating-product', 'CS-1800 Coating');
+  if (await app.page.$eval('#coating-outside', (box) => /** @type {HTMLInputElement} */ (box).checked)) await click(app.page, '#coating-outside');
+  if (await app.page.$eval('#sealants-body', (body) => /** @type {HTMLElement} */ (body).hidden)) await click(app.page, '#sealants-toggle');
+  await choose('#sealant-product', '1" Joint Seal');
+  // Both faces of the wall, 2 × 120 × 48 in² = 80 SF, at the 100 SF/gal set on Settings.
+  await expectTable({ headings: ['Coating Gal', null], rows: [['A', '0.8 gal', null], ['Coating Total', '0.8 gal', null]] });
+  await openTab('custom-structure');
+});
+
 test('a restored form whose top and bottom joints differ shows the remembered default joint', async () => {
   const [first, second] = await app.page.$$eval('#default-joint-design option', (options) => options.slice(1, 3).map((o) => /** @type {HTMLOptionElement} */ (o).value));
   await app.page.evaluate(([top, bottom]) => {

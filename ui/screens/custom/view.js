@@ -455,26 +455,27 @@ export function buildCustomWorkspace(pane) {
   }
 
   /**
-   * The coating and sealant columns for the pieces of the last result: sizes from the
-   * fields, riser pieces and joint gaps as the engine and the request had them.
+   * The coating and sealant columns for the pieces of the last result, from the sizes the
+   * request sent (so fields a tab hides count as it counted them) and the engine's riser
+   * pieces. A weir wall is sent as its length by its height; here it is a wall of that length.
    * @param {CustomStructureResult} result
    * @param {CustomStructureRequest} request
    */
   function estimateColumns(result, request) {
-    const inchesOf = (/** @type {DimensionKey} */ key) => measurementInches(dims[key].input);
     const riserProducts = Array.isArray(result.breakdown?.riser_products) ? result.breakdown.riser_products : [];
+    const weir = tab === 'weir-walls';
     return panels.estimate({
       shape: 'rectangular',
       tab,
-      insideLengthIn: inchesOf('insideLength'),
-      insideWidthIn: inchesOf('insideWidth'),
-      wallThicknessIn: inchesOf('wallThickness'),
-      baseWallHeightIn: inchesOf('baseHeight'),
-      baseSlabThicknessIn: inchesOf('bottomThickness'),
-      baseExtensionIn: inchesOf('baseExtension'),
-      topSlabThicknessIn: inchesOf('topThickness'),
-      topExtensionIn: inchesOf('topExtension'),
-      monoTopHeightIn: inchesOf('monoTopHeight'),
+      insideLengthIn: weir ? 0 : request.l_in,
+      insideWidthIn: weir ? request.l_in : request.w_in,
+      wallThicknessIn: request.wall_thickness_in,
+      baseWallHeightIn: request.base_height_in ?? 0,
+      baseSlabThicknessIn: request.bottom_thickness_in ?? 0,
+      baseExtensionIn: request.base_extension_in ?? 0,
+      topSlabThicknessIn: request.top_thickness_in ?? 0,
+      topExtensionIn: request.top_extension_in ?? 0,
+      monoTopHeightIn: request.mono_top_height_in ?? 0,
       risers: riserProducts.map((entry) => ({ heightIn: Number(entry?.height_in) || 0 })),
       jointGapIds: (request.joint_gaps ?? []).map((gap) => gap.id),
     });
