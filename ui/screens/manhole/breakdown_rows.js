@@ -23,6 +23,7 @@ import { formatMeasurement } from '../../framework/measure/formatting.js';
  * @property {number} otJointHeightIn
  * @property {BreakdownExpansion} expansion
  * @property {boolean} showJoints
+ * @property {import('../../components/coatings_sealants/breakdown_columns.js').EstimateColumns | null} [estimate] coating and sealant columns
  */
 
 /**
@@ -53,6 +54,18 @@ export function manholeBreakdownRows(input) {
   const hasBase = input.pieces.some((piece) => piece.id === 'base');
   const stackCount = input.pieces.length;
 
+  /**
+   * A piece's rows with its coating and sealant cells; a piece without concrete stays while it is coated.
+   * @param {ValueRow} product
+   * @param {ValueRow[]} details
+   */
+  const piece = (product, details) => {
+    const id = /** @type {string} */ (product.expandKey);
+    const estimate = input.estimate;
+    const extra = estimate ? { coating: estimate.coatingCell(id), sealant: estimate.sealantCell(id) } : undefined;
+    const shown = productWithDetails({ ...product, extra }, details);
+    return shown.length || !estimate?.showsCoating(id) ? shown : [{ ...product, extra, expandKey: undefined, expanded: false }];
+  };
   /** @type {BreakdownRow[]} */
   const rows = [];
   if (hasTop) {
@@ -64,7 +77,7 @@ export function manholeBreakdownRows(input) {
     const price = combine([1, total],
       ...(input.deductTopOpenings ? [] : /** @type {[number, VolumeComponent][]} */ ([[1, c('round_top_openings')], [1, c('rectangular_top_openings')]])),
       ...(input.deductWallOpenings ? [] : /** @type {[number, VolumeComponent][]} */ ([[1, c('top_wall_openings')]])));
-    rows.push(...productWithDetails(
+    rows.push(...piece(
       { kind: 'total', label, component: total, priceComponent: price, sign: '', marker: markerOf(stackCount - 1), expandKey: 'top', detailTitle: 'top', expanded: expansion.top_expanded },
       [
         ...jointDetailRows(adjustments, 'top', 'top'),
@@ -88,11 +101,11 @@ export function manholeBreakdownRows(input) {
     const net = jointNet(adjustments, id);
     const total = combine([1, entry], [-1, walls], [1, net]);
     const cancel = jointRowsCancel(adjustments, id);
-    const piece = input.pieces.find((candidate) => candidate.id === id);
-    lower.push(productWithDetails({
+    const stacked = input.pieces.find((candidate) => candidate.id === id);
+    lower.push(piece({
       kind: 'total', label: `${len(D)}x${len(n(products[index]?.height_in))} Tall MH Riser (${len(t)} Walls)`, component: total,
       priceComponent: input.deductWallOpenings ? total : combine([1, entry], [1, net]),
-      sign: '', marker: piece ? letters.get(id) : markerOf(index + (hasBase ? 1 : 0)), expandKey: id, detailTitle: 'riser',
+      sign: '', marker: stacked ? letters.get(id) : markerOf(index + (hasBase ? 1 : 0)), expandKey: id, detailTitle: 'riser',
       expanded: expansion.risers_expanded.includes(id),
     }, [
       ...(cancel ? [] : jointDetailRows(adjustments, id, 'top')),
@@ -105,7 +118,7 @@ export function manholeBreakdownRows(input) {
     const net = jointNet(adjustments, 'base');
     const gross = combine([1, c('base_wall')], [1, c('base_slab')], [1, net]);
     const total = combine([1, gross], [-1, c('base_wall_openings')]);
-    lower.push(productWithDetails({
+    lower.push(piece({
       kind: 'total', label: `${len(D)}x${len(Hb)} Tall MH Base${Eb !== 0 ? ` w/ ${len(Eb)} Ext` : ''} (${len(t)} Walls & ${len(Tb)} Slab)`,
       component: total, priceComponent: input.deductWallOpenings ? total : gross, sign: '', marker: 'A', expandKey: 'base', detailTitle: 'base',
       expanded: expansion.base_expanded,
@@ -127,5 +140,6 @@ export function manholeBreakdownRows(input) {
     }
     rows.push(...pieceRows);
   });
-  return rows.filter((row) => row.kind === 'joint-gap' || isVisibleComponent(row.component));
+  // Piece rows were already kept or dropped by their concrete and coating.
+  return rows.filter((row) => row.kind !== 'detail' || isVisibleComponent(row.component));
 }

@@ -2,7 +2,7 @@
 import { element } from '../../framework/widgets/dom.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { renderBreakdownTable } from '../../components/breakdown_table/breakdown_table_view.js';
-import { cellTexts, unitHeadings } from '../../components/breakdown_table/breakdown_rows.js';
+import { ZERO, cellTexts, unitHeadings } from '../../components/breakdown_table/breakdown_rows.js';
 import { normaliseWeightUnit } from '../../framework/measure/units.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { outsideThicknessJointIn, gapDesign } from '../custom/joint_inputs.js';
@@ -27,6 +27,7 @@ const SWITCH_ID = 'manhole-clone-show-breakdown-joints';
  * @property {BreakdownExpansion} expansion
  * @property {(next: BreakdownExpansion) => void} onExpansionChange
  * @property {(gapId: string, designId: string) => void} onJointGapChange
+ * @property {import('../../components/coatings_sealants/breakdown_columns.js').EstimateColumns | null} estimate
  */
 
 /** The context of each container's last draw, for the switch's redraw. */
@@ -78,14 +79,25 @@ export function renderManholeBreakdown(container, context) {
       otJointHeightIn: gapIds[0]?.startsWith('top__') ? outsideThicknessJointIn(designOf(gapIds[0])) : 0,
       expansion: context.expansion,
       showJoints: showJoints.checked,
+      estimate: context.estimate,
     })
     : [];
+  const estimate = rows.length ? context.estimate : null;
+  /** @type {import('../../components/breakdown_table/breakdown_rows.js').ValueRow | null} */
+  const totals = estimate?.totals
+    ? { kind: 'total', label: estimate.totals.label, component: ZERO, priceComponent: ZERO, sign: '', extra: { coating: estimate.totals.coating, sealant: estimate.totals.sealant } }
+    : null;
+  if (totals) rows.push(totals);
   const pricing = { price: readLeadingNumber(form.price), weightUnit, settings };
   renderBreakdownTable(container, {
     productHeading: 'Manhole Product',
     headings: unitHeadings(weightUnit, settings),
     rows,
-    cells: (row) => cellTexts(row, pricing),
+    cells: (row) => (row === totals ? { weight: '', volume: '', price: '' } : cellTexts(row, pricing)),
+    extraColumns: [
+      { key: 'coating', heading: estimate?.coatingHeading ?? 'Coating Gal', className: 'breakdown-coating-heading', hidden: !estimate?.coatingHeading },
+      { key: 'sealant', heading: estimate?.sealantHeading ?? 'Sealant', className: 'breakdown-sealant-heading', hidden: !estimate?.sealantHeading },
+    ],
     withIds: false,
     // The library's records; the form holds the same list read loosely.
     jointDesigns: /** @type {import('../../components/joint_library/joint_model.js').JointDesign[]} */ (/** @type {unknown} */ (form.jointDesigns)),

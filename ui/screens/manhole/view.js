@@ -24,6 +24,7 @@ import { buildManholeRequest } from './request.js';
 import { asPanelResult, topOpeningNotice, TOP_OPENING_NOTICES } from './results_model.js';
 import { createManholeSizeControl } from './size_control.js';
 import { renderManholeBreakdown } from './breakdown_view.js';
+import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
 
 /** @typedef {import('./request.js').ManholeForm} ManholeForm */
 /** @typedef {import('./results_model.js').ManholeResult} ManholeResult */
@@ -212,10 +213,11 @@ export function buildManholeWorkspace(pane) {
     element('section', { className: 'custom-card', children: [breakdownHeading, breakdown] }),
   ] });
 
+  const estimatePanels = element('div', { className: 'custom-estimate-panels' });
   const clear = button({ className: 'btn custom-clear', attributes: { id: 'clear-manhole-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
   (pane.querySelector('.panel-header-actions') ?? pane.querySelector('.panel-header') ?? pane).append(clear);
   const root = element('div', { className: 'custom-layout calculator-layout manhole-layout', children: [
-    element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings] }),
+    element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings, estimatePanels] }),
     results,
   ] });
   pane.append(root);
@@ -231,7 +233,7 @@ export function buildManholeWorkspace(pane) {
   let gapSelections = {};
   /** @type {BreakdownExpansion} */
   let expansion = { top_expanded: false, base_expanded: false, risers_expanded: [] };
-  const sectionFlags = { wall_openings_expanded: false, coatings_expanded: false, sealants_expanded: false };
+  const sectionFlags = { wall_openings_expanded: false };
   /** @type {ManholeResult | null} */
   let lastResult = null;
   /** @type {Record<string, unknown> | null} */
@@ -251,6 +253,8 @@ export function buildManholeWorkspace(pane) {
   dims.insideLength.group.append(sizes.control);
   prefixIds(root);
   prefixIds(/** @type {HTMLElement} */ (clear));
+  // Coatings and sealants change only the breakdown's columns: a redraw, no new calculation.
+  const panels = mountEstimatePanels(estimatePanels, { idPrefix: ID_PREFIX, onChange: () => { if (!quiet) drawResults(lastResult); } });
 
   function hasBase() {
     return measurementInches(dims.baseHeight.input) > 0 || measurementInches(dims.bottomThickness.input) > 0;
@@ -398,6 +402,30 @@ export function buildManholeWorkspace(pane) {
         gapSelections = { ...gapSelections, [gapId]: designId };
         calculateSoon(0);
       },
+      estimate: result && lastRequest ? estimateColumns(result, lastRequest) : null,
+    });
+  }
+
+  /**
+   * The coating and sealant columns of the last result's pieces, from the sizes sent.
+   * @param {ManholeResult} result
+   * @param {Record<string, any>} request
+   */
+  function estimateColumns(result, request) {
+    const products = /** @type {{ height_in?: number }[]} */ (/** @type {Record<string, any>} */ (result.breakdown).riser_products ?? []);
+    return panels.estimate({
+      shape: 'round',
+      insideLengthIn: request.inside_diameter_in,
+      insideWidthIn: request.inside_diameter_in,
+      wallThicknessIn: request.wall_thickness_in,
+      baseWallHeightIn: request.base_wall_height_in,
+      baseSlabThicknessIn: request.base_slab_thickness_in,
+      baseExtensionIn: request.base_extension_in,
+      topSlabThicknessIn: request.top_slab_thickness_in,
+      topExtensionIn: request.top_extension_in,
+      monoTopHeightIn: request.mono_top_height_in,
+      risers: products.map((entry) => ({ heightIn: Number(entry?.height_in) || 0 })),
+      jointGapIds: (request.joint_gaps ?? []).map((/** @type {{ id: string }} */ gap) => gap.id),
     });
   }
 
@@ -457,7 +485,7 @@ export function buildManholeWorkspace(pane) {
     .flatMap((key) => [dims[/** @type {DimensionKey} */ (key)].input, dims[/** @type {DimensionKey} */ (key)].select]));
   root.addEventListener('input', (event) => {
     const target = /** @type {HTMLElement} */ (event.target);
-    if (quiet || breakdown.contains(target) || displayOnly.has(target.id) || sizes.control.contains(target)) return;
+    if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || displayOnly.has(target.id) || sizes.control.contains(target)) return;
     if (target === dims.insideWidth.input) syncLength();
     if (sizeBound.has(/** @type {any} */ (target))) sizes.followFields();
     if (target.closest('.schedule-body')) return;
@@ -465,7 +493,7 @@ export function buildManholeWorkspace(pane) {
   });
   root.addEventListener('change', (event) => {
     const target = /** @type {HTMLElement} */ (event.target);
-    if (quiet || breakdown.contains(target) || sizes.control.contains(target)) return;
+    if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || sizes.control.contains(target)) return;
     if (displayOnly.has(target.id)) drawResults(lastResult);
     else if (target === defaultJoint) {
       applyDefaultJoint();
@@ -493,7 +521,7 @@ export function buildManholeWorkspace(pane) {
 
   const formState = createFormStateController({
     root,
-    captureExtras: () => ({ ...sectionFlags, joint_gap_selections: { ...gapSelections }, breakdown: structuredClone(expansion) }),
+    captureExtras: () => ({ ...sectionFlags, ...panels.openStates(), joint_gap_selections: { ...gapSelections }, breakdown: structuredClone(expansion) }),
     setRowCount: (table, count) => schedules.setRowCount(/** @type {import('../custom/schedules.js').ScheduleTable} */ (table), count),
     applyExtras: (snapshot) => {
       const record = /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (snapshot));
@@ -507,6 +535,7 @@ export function buildManholeWorkspace(pane) {
         base_expanded: saved?.base_expanded === true,
         risers_expanded: Array.isArray(saved?.risers_expanded) ? saved.risers_expanded.filter((entry) => typeof entry === 'string') : [],
       };
+      panels.applySnapshot(snapshot);
       fillJointSelects();
       refreshUnitWeightToggle(weightUnit);
       refreshMeasurementFields(root);
@@ -520,6 +549,7 @@ export function buildManholeWorkspace(pane) {
     for (const table of /** @type {import('../custom/schedules.js').ScheduleTable[]} */ (['risers', 'round_openings', 'rect_openings', ...WALL_TABLES])) schedules.resetTable(table);
     gapSelections = {};
     expansion = { top_expanded: false, base_expanded: false, risers_expanded: [] };
+    panels.clearAll();
     refreshMeasurementFields(root);
     refreshSchedules();
     refreshLayout();
