@@ -6,6 +6,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
+import { before, after } from 'node:test';
 
 export const appPath = process.env.DOVRIN_APP ?? new URL('../../build/src/app/dovrin', import.meta.url).pathname;
 export const cliPath = process.env.DOVRIN_CLI ?? new URL('../../build/src/cli/dovrin-cli', import.meta.url).pathname;
@@ -141,4 +142,23 @@ function connectWhenUp(port, child) {
       return null; // not listening yet
     }
   }, { timeout: 20000, what: `the app's debugging port ${port} to list its page` });
+}
+
+/**
+ * Runs openbox on the test display for the file's tests (before/after hooks), for cases that
+ * need a window manager: placement, and closing through it.
+ */
+export function useWindowManager() {
+  /** @type {import('node:child_process').ChildProcess} */
+  let windowManager;
+  before(async () => {
+    // Openbox runs the start-up command once it manages the screen.
+    const ready = join(mkdtempSync(join(tmpdir(), 'dovrin-e2e-wm-')), 'ready');
+    windowManager = spawn('openbox', ['--startup', `touch '${ready}'`], { stdio: 'ignore' });
+    await waitUntil(() => {
+      if (windowManager.exitCode !== null) throw new Error(`openbox exited with code ${windowManager.exitCode} (is another window manager running?)`);
+      return existsSync(ready);
+    }, { what: 'openbox to manage the screen' });
+  });
+  after(() => { windowManager.kill('SIGTERM'); });
 }

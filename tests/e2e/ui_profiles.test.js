@@ -1,29 +1,18 @@
 // The Profile Manager in the real app: the sample profiles of a first start, names that clash,
 // export and import between data folders, bad import files, and the unsaved-changes question
 // on every way the window is closed.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp, makeHome, waitUntil } from './harness.js';
+import { launchApp, makeHome, useWindowManager, waitUntil } from './harness.js';
 import { click, typeInto, waitFor } from '../ui/support/scenarios.js';
 
 /** @typedef {Awaited<ReturnType<typeof launchApp>>} Session */
 /** @typedef {import('playwright-core').Page} Page */
 
-/** @type {import('node:child_process').ChildProcess} */
-let windowManager;
-before(async () => {
-  const ready = join(mkdtempSync(join(tmpdir(), 'dovrin-e2e-wm-')), 'ready');
-  windowManager = spawn('openbox', ['--startup', `touch '${ready}'`], { stdio: 'ignore' });
-  await waitUntil(() => {
-    if (windowManager.exitCode !== null) throw new Error(`openbox exited with code ${windowManager.exitCode} (is another window manager running?)`);
-    return existsSync(ready);
-  }, { what: 'openbox to manage the screen' });
-});
-after(() => { windowManager.kill('SIGTERM'); });
+useWindowManager();
 
 const home = makeHome();
 const secondHome = makeHome();

@@ -1,27 +1,14 @@
 // The title-bar window controls under a window manager: docking, expanding and restoring,
 // and the placement that a restart brings back.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
-import { launchApp, makeHome, waitUntil } from './harness.js';
+import { launchApp, makeHome, useWindowManager, waitUntil } from './harness.js';
 import { click } from '../ui/support/scenarios.js';
 
-/** @type {import('node:child_process').ChildProcess} */
-let windowManager;
-before(async () => {
-  // Openbox runs the start-up command once it manages the screen.
-  const ready = join(mkdtempSync(join(tmpdir(), 'dovrin-e2e-wm-')), 'ready');
-  windowManager = spawn('openbox', ['--startup', `touch '${ready}'`], { stdio: 'ignore' });
-  await waitUntil(() => {
-    if (windowManager.exitCode !== null) throw new Error(`openbox exited with code ${windowManager.exitCode} (is another window manager running?)`);
-    return existsSync(ready);
-  }, { what: 'openbox to manage the screen' });
-});
-after(() => { windowManager.kill('SIGTERM'); });
+useWindowManager();
 
 /** @param {Awaited<ReturnType<typeof launchApp>>} session */
 async function windowPlacement(session) {
