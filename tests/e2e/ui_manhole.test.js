@@ -142,3 +142,19 @@ async function start2() {
   await click(app.page, '[data-tab="manhole"]');
   await app.page.waitForFunction(() => document.getElementById('manhole')?.getAttribute('data-form-state-loaded') === 'true');
 }
+
+test('only sizes made here are deleted here; a built-in size points to Settings', async () => {
+  await choose(`${P}manhole-size`, 'default-48-inch');
+  await click(app.page, `${P}delete-manhole-size-btn`);
+  await app.page.waitForFunction(() => document.querySelector('.confirm-dialog-message')?.textContent === 'Default manhole sizes can only be deleted from Settings.');
+  await click(app.page, '.confirm-dialog-confirm');
+  const made = await app.page.evaluate(() => [...document.getElementById('manhole-clone-manhole-size').options].find((option) => option.textContent === 'Test 50')?.value);
+  await choose(`${P}manhole-size`, made);
+  await click(app.page, `${P}delete-manhole-size-btn`);
+  await app.page.waitForFunction(() => document.querySelector('.confirm-dialog-message')?.textContent === 'Delete "Test 50" from the manhole size list?');
+  await click(app.page, '.confirm-dialog-confirm');
+  await app.page.waitForFunction(() => ![...document.getElementById('manhole-clone-manhole-size').options].some((option) => option.textContent === 'Test 50'));
+  assert.equal(await valueOf(`${P}manhole-size`), 'default-48-inch');
+  const { value: stored } = await app.invoke('cmd_load_manhole_size_presets', {});
+  assert.ok(!stored.some((size) => size.label === 'Test 50'));
+});

@@ -3,7 +3,7 @@
 // list kept in local storage and in the host's store.
 import { element, button } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
-import { messageDialog, promptDialog } from '../../framework/widgets/dialog.js';
+import { confirmDialog, messageDialog, promptDialog } from '../../framework/widgets/dialog.js';
 import { measurementInches, refreshMeasurementField } from '../../framework/measure/measurement_field.js';
 import { formatTrimmed } from '../../framework/measure/rounding.js';
 import { inchesPerUnit, mapUnitToSystem } from '../../framework/measure/units.js';
@@ -40,7 +40,8 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
   const add = iconButton('add-manhole-size-btn', 'Add new manhole size', 'plus');
   const save = iconButton('save-manhole-size-btn', 'Save changes to selected manhole size', 'save');
   const rename = iconButton('rename-manhole-size-btn', 'Rename selected manhole size', 'pencil');
-  const control = element('div', { className: 'custom-control manhole-size-control', children: [select, add, save, rename] });
+  const remove = iconButton('delete-manhole-size-btn', 'Delete manhole size', 'trash-2');
+  const control = element('div', { className: 'custom-control manhole-size-control', children: [select, add, save, rename, remove] });
 
   /** @type {SizeRecord[]} */
   let sizes = normaliseManholeSizes(readStoredJsonOr(MANHOLE_SIZES_KEY, []));
@@ -196,6 +197,24 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     await saveList(sizes.map((entry) => (entry === size ? { ...entry, label: name.trim() } : entry)));
     fill();
     select.value = String(size.id);
+  });
+  remove.addEventListener('click', async () => {
+    const size = special ? null : selected();
+    if (!size) return;
+    if (String(size.source ?? '').trim() !== 'calculator') {
+      await messageDialog('Delete Manhole', 'Default manhole sizes can only be deleted from Settings.');
+      return;
+    }
+    const sure = await confirmDialog({
+      title: 'Delete Manhole', message: `Delete "${sizeLabel(size)}" from the manhole size list?`, confirmLabel: 'Delete', cancelLabel: 'Cancel',
+    });
+    if (!sure) return;
+    await saveList(sizes.filter((entry) => entry !== size));
+    special = false;
+    fill();
+    select.value = String(sizes[0]?.id ?? '');
+    applySelected();
+    onApplied();
   });
   select.addEventListener('change', () => {
     if (select.value === SPECIAL_MANHOLE_SIZE) return;

@@ -5,7 +5,7 @@ import { element, button, linkStylesheet, setText } from '../../framework/widget
 import { iconElement } from '../../framework/widgets/icons.js';
 import { messageDialog } from '../../framework/widgets/dialog.js';
 import { enhanceMeasurementField, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
-import { enhanceUnitWeightField, refreshUnitWeightToggle } from '../../framework/measure/unit_weight_field.js';
+import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, mapUnitToSystem, normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
@@ -577,7 +577,13 @@ export function buildManholeWorkspace(pane) {
     fillJointSelects();
     calculateSoon(0);
   });
-  onSettingsChanged(() => {
+  onSettingsChanged(({ previous, next }) => {
+    const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, previous, next);
+    if (previous.unitSystem !== next.unitSystem) setWeightUnitSystem(weightUnit, next);
+    weightUnit.value = pricing.weightUnit;
+    unitWeight.value = pricing.unitWeight;
+    price.value = pricing.price;
+    refreshUnitWeightToggle(weightUnit);
     refreshMeasurementFields(root);
     refreshLayout();
     calculateSoon(0);
