@@ -12,6 +12,9 @@ let session;
 before(async () => {
   browser = await startBrowser();
   session = await browser.open('/index.html', { viewport: { width: 900, height: 900 } });
+  // The custom workspace mounts its own panels with the same ids: set it aside once built.
+  await session.page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-form-state-loaded') === 'true');
+  await session.page.evaluate(() => document.querySelector('#custom-structure .custom-layout')?.remove());
   await session.page.evaluate(async () => {
     const { mountEstimatePanels } = await import('./components/coatings_sealants/panels.js');
     const host = document.createElement('div');
