@@ -21,6 +21,8 @@ import { jointDisplayName, sortedByName } from '../../components/joint_library/j
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
 import { renderCustomBreakdown } from './breakdown/breakdown_view.js';
 import { attachTopsPlacement } from './tops/attach.js';
+import { createEntryTable } from './production_entry/entry_table_view.js';
+import { shownEntryRows } from './production_entry/entry_rows.js';
 import { attachRowPresets } from '../../components/opening_presets/row_presets.js';
 import { loadOpeningPresets } from '../../components/opening_presets/preset_store.js';
 import { CUSTOM_FORM_STATE } from './form_state.js';
@@ -233,12 +235,14 @@ export function buildCustomWorkspace(pane) {
   warningsList.hidden = true;
   const breakdownHeading = element('h3', { className: 'custom-card-title custom-breakdown-heading', text: 'Breakdown' });
   const breakdown = element('div', { className: 'custom-breakdown', attributes: { id: 'custom-breakdown' } });
+  const entryTable = createEntryTable();
   const results = element('div', { className: 'custom-results-column', children: [
     element('section', { className: 'custom-card custom-results', children: [
       element('div', { className: 'custom-result-grid', children: [weightTile.tile, wallWeightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile] }),
       warningsList,
     ] }),
     element('section', { className: 'custom-card', children: [breakdownHeading, breakdown] }),
+    entryTable.element,
   ] });
 
   const clear = button({ className: 'btn custom-clear', attributes: { id: 'clear-custom-structure-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
@@ -429,6 +433,9 @@ export function buildCustomWorkspace(pane) {
       warningsList.replaceChildren(...texts.warnings.map((warning) => element('li', { text: warning })));
     }
     warningsList.hidden = texts.warnings.length === 0;
+    const weir = tab === 'weir-walls' && result && lastRequest
+      ? { weir: { widthIn: lastRequest.l_in, heightIn: lastRequest.w_in, thicknessIn: lastRequest.wall_thickness_in, pricePerCy: Number(/** @type {Record<string, unknown>} */ (/** @type {unknown} */ (lastRequest)).price_per_cy) || 0 } } : null;
+    entryTable.render(result ? shownEntryRows(result.velmar_rows, weir) : [], getSettings());
     renderCustomBreakdown(breakdown, {
       tab,
       result,
