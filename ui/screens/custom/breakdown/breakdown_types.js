@@ -112,7 +112,7 @@
  *   the breakdown heading where it is on screen and asks the window to stay visible
  * @property {HTMLElement | null} [heading] the breakdown heading kept in place; the table's own header row when absent
  * @property {import('../../../components/coatings_sealants/breakdown_columns.js').EstimateColumns | null} [estimate]
- *   the coating and sealant columns and totals of the pieces; null or absent: no such columns
+ *   the coating and sealant columns and totals of the pieces; null: both columns hidden; left out: no such columns
  */
 
 export {};

@@ -93,7 +93,8 @@ function draw(container, context) {
     headings: unitHeadings(context.weightUnit, settings),
     rows,
     cells: (row) => (row === totals ? { weight: '', volume: '', price: '' } : cellTexts(row, pricing)),
-    extraColumns: [
+    // A caller without the panels (estimate left out) gets no such columns, not even hidden ones.
+    extraColumns: context.estimate === undefined ? [] : [
       { key: 'coating', heading: estimate?.coatingHeading ?? 'Coating Gal', className: 'breakdown-coating-heading', hidden: !estimate?.coatingHeading },
       { key: 'sealant', heading: estimate?.sealantHeading ?? 'Sealant', className: 'breakdown-sealant-heading', hidden: !estimate?.sealantHeading },
     ],
