@@ -25,6 +25,9 @@ import { asPanelResult, topOpeningNotice, TOP_OPENING_NOTICES } from './results_
 import { createManholeSizeControl } from './size_control.js';
 import { renderManholeBreakdown } from './breakdown_view.js';
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
+import { registerProfileParticipant } from '../../components/profile_manager/profile_participants.js';
+import { attachRowPresets } from '../../components/opening_presets/row_presets.js';
+import { loadOpeningPresets } from '../../components/opening_presets/preset_store.js';
 
 /** @typedef {import('./request.js').ManholeForm} ManholeForm */
 /** @typedef {import('./results_model.js').ManholeResult} ManholeResult */
@@ -253,6 +256,8 @@ export function buildManholeWorkspace(pane) {
   dims.insideLength.group.append(sizes.control);
   prefixIds(root);
   prefixIds(/** @type {HTMLElement} */ (clear));
+  attachRowPresets(root, { isContinuation: (row) => row.hasAttribute('data-wall-opening-auto-fill') });
+  void loadOpeningPresets();
   // Coatings and sealants change only the breakdown's columns: a redraw, no new calculation.
   const panels = mountEstimatePanels(estimatePanels, { idPrefix: ID_PREFIX, onChange: () => { if (!quiet) drawResults(lastResult); } });
 
@@ -610,6 +615,23 @@ export function buildManholeWorkspace(pane) {
       refreshSchedules();
       refreshLayout();
       calculateSoon(0);
+      registerProfileParticipant('manhole', {
+        captureFormState: formState.capture,
+        async applyFormState(snapshot) {
+          quiet = true;
+          try {
+            formState.apply(snapshot);
+            syncLength();
+            sizes.markIfMatching();
+            refreshSchedules();
+            refreshLayout();
+          } finally {
+            quiet = false;
+          }
+          await formState.saveNow();
+          calculateSoon(0);
+        },
+      });
     },
   };
 }
