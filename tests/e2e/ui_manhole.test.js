@@ -11,6 +11,7 @@ const home = makeHome();
 let app;
 const P = '#manhole-clone-';
 
+/** Starts the app on the Manholes tab, its form restored and its requests recorded. */
 async function start() {
   app = await launchApp({ home });
   await click(app.page, '[data-tab="manhole"]');
@@ -59,10 +60,12 @@ async function clearRows() {
 test('the D = 48 example typed into the form gives the engine numbers', async () => {
   await choose(`${P}default-joint-design`, '');
   await clearRows();
-  await typeFields([['unit-weight', '4000'], ['price-per-cy', '100'], ['inside-width', '48'], ['wall-thickness', '5'],
-    ['base-height', '48'], ['bottom-thickness', '6'], ['base-extension', '6'], ['top-thickness', '0'], ['top-extension', '0'],
-    ['mono-top-height', '0'], ['capacity-deduction', '0']]);
-  await app.page.waitForFunction(() => document.getElementById('manhole-clone-total-cy')?.textContent === '1.3514 CY', null, { timeout: 15000 });
+  // Wall heights go in last: a wall thickness cleared mid-typing beside a wall height is an engine error.
+  await typeFields([['base-height', '0'], ['mono-top-height', '0'], ['unit-weight', '4000'], ['price-per-cy', '100'], ['inside-width', '48'],
+    ['wall-thickness', '5'], ['bottom-thickness', '6'], ['base-extension', '6'], ['top-thickness', '0'], ['top-extension', '0'],
+    ['capacity-deduction', '0'], ['base-height', '48']]);
+  await app.page.waitForFunction(() => document.getElementById('manhole-clone-total-cy')?.textContent === '1.3514 CY', null, { timeout: 15000 })
+    .catch(async (error) => { throw new Error(`${error.message}: ${JSON.stringify(await results())} ${JSON.stringify(await lastRequest())}`); });
   const [weight, volume, , label, gallons] = await results();
   // 23.1256 + 13.3627 ft³ = 1.3514 CY, 5,405.67 LB, round(48 × π × 576 / 1728 × 7.48) = 376 gal.
   assert.deepEqual([weight, volume, label, gallons], ['5,406 LB', '1.3514 CY', 'Structure Gallons (-0")', '376 gal']);
@@ -128,20 +131,17 @@ test('a new size and a riser stored as 42993 inches survive a restart: the size 
   const riser = '#manhole [data-riser-row] [data-field="riser-height"]';
   await choose('#manhole [data-riser-row] [data-field="riser-height-unit"]', 'inches');
   await typeInto(app.page, riser, '42993');
+  // The autosave has written it locally; give its host write a moment before closing.
+  await app.page.waitForFunction(() => (localStorage.getItem('dovrin.manholeFormState.v1') ?? '').includes('"42993"'), null, { timeout: 15000 });
+  await new Promise((resolve) => setTimeout(resolve, 1000));
   await app.stop();
-  app = await launchApp({ home });
-  await start2();
+  await start();
   const { value: stored } = await app.invoke('cmd_load_manhole_size_presets', {});
   assert.ok(stored.some((size) => size.label === 'Test 50' && size.diameter_in === 50 && size.source === 'calculator'));
   const options = await app.page.evaluate(() => [...document.getElementById('manhole-clone-manhole-size').options].map((option) => option.textContent));
   assert.ok(options.includes('Test 50'));
   assert.deepEqual([await valueOf(riser), await valueOf('#manhole [data-riser-row] [data-field="riser-height-unit"]')], ['4', 'feet']);
 });
-
-async function start2() {
-  await click(app.page, '[data-tab="manhole"]');
-  await app.page.waitForFunction(() => document.getElementById('manhole')?.getAttribute('data-form-state-loaded') === 'true');
-}
 
 test('only sizes made here are deleted here; a built-in size points to Settings', async () => {
   await choose(`${P}manhole-size`, 'default-48-inch');
@@ -157,4 +157,24 @@ test('only sizes made here are deleted here; a built-in size points to Settings'
   assert.equal(await valueOf(`${P}manhole-size`), 'default-48-inch');
   const { value: stored } = await app.invoke('cmd_load_manhole_size_presets', {});
   assert.ok(!stored.some((size) => size.label === 'Test 50'));
+});
+
+test('in metric a price of 100 per m³ and 2400 KG per m³ are sent per cubic yard', async () => {
+  await click(app.page, '#settings-menu-btn');
+  await click(app.page, '.segmented-btn[data-value="metric"]');
+  await click(app.page, '[data-tab="manhole"]');
+  try {
+    assert.equal(await app.page.evaluate(() => document.getElementById('manhole-clone-price-per-cy-label')?.textContent), 'Price per m³');
+    await choose(`${P}weight-unit`, 'kg');
+    await typeFields([['unit-weight', '2400'], ['price-per-cy', '100']]);
+    const expectedWeight = 2400 * 2.20462262185 * 0.764554857984;
+    await app.page.waitForFunction((lb) => Math.abs((window.manholeDraws.at(-1)?.unit_weight ?? 0) - lb) < 1e-6, expectedWeight, { timeout: 15000 });
+    const request = await lastRequest();
+    assert.ok(Math.abs(request.price_per_cy - 76.4554857984) < 1e-9, String(request.price_per_cy));
+    assert.equal(request.weight_unit, 'kg');
+  } finally {
+    await click(app.page, '#settings-menu-btn');
+    await click(app.page, '.segmented-btn[data-value="imperial"]');
+    await click(app.page, '[data-tab="manhole"]');
+  }
 });
