@@ -37,7 +37,7 @@ import { loadOpeningPresets } from '../../components/opening_presets/preset_stor
 export const ID_PREFIX = 'manhole-clone-';
 const CALCULATION_DELAY_MS = 300;
 const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
-/** Fired on the pane after each results draw, with `detail.request` (null when nothing was computed). */
+/** Fired on the pane after each results draw: `detail.startedAt` is when that calculation began, `detail.request` what was sent (null when nothing was computed). */
 export const MANHOLE_RESULTS_DRAWN_EVENT = 'manhole-results-drawn';
 
 /** Dimension fields: key, input id, unit select id, label, default value and unit. */
@@ -434,12 +434,14 @@ export function buildManholeWorkspace(pane) {
     });
   }
 
-  function announceDrawn() {
-    pane.dispatchEvent(new CustomEvent(MANHOLE_RESULTS_DRAWN_EVENT, { detail: { request: lastRequest } }));
+  /** @param {number} startedAt */
+  function announceDrawn(startedAt) {
+    pane.dispatchEvent(new CustomEvent(MANHOLE_RESULTS_DRAWN_EVENT, { detail: { startedAt, request: lastRequest } }));
   }
 
   let clearing = false;
   async function calculate() {
+    const startedAt = performance.now();
     const id = ++calculationId;
     refreshSchedules();
     const request = clearing ? { kind: 'unusable' } : buildManholeRequest(readForm());
@@ -447,7 +449,7 @@ export function buildManholeWorkspace(pane) {
       lastResult = null;
       lastRequest = null;
       drawResults(null);
-      announceDrawn();
+      announceDrawn(startedAt);
       return;
     }
     const params = /** @type {{ params: Record<string, unknown> }} */ (request).params;
@@ -457,7 +459,7 @@ export function buildManholeWorkspace(pane) {
       lastResult = result;
       lastRequest = params;
       drawResults(result);
-      announceDrawn();
+      announceDrawn(startedAt);
     } catch (error) {
       if (id !== calculationId) return;
       console.error('Calculation error:', error);
