@@ -2,6 +2,7 @@
 // sizes and pipe catalog are used and the opening presets are left alone.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { isDeepStrictEqual } from 'node:util';
 import { startBrowser } from '../../support/browser.js';
 import { click, waitFor } from '../../support/scenarios.js';
 import { firstRunSeeds } from '../../../../ui/framework/state/first_run.js';
@@ -144,7 +145,14 @@ test('restoring replaces the company records by the first-run ones and leaves ca
 
 test('cancelling changes nothing', async () => {
   const { page, problems, close } = await openEditedSettings();
-  const before = await storageSnapshot(page);
+  // The workspaces' start-up merges still write their records: wait for a quiet second.
+  let before = await storageSnapshot(page);
+  for (let quiet = 0, tries = 0; quiet < 5 && tries < 50; tries++) {
+    await page.waitForTimeout(200);
+    const now = await storageSnapshot(page);
+    quiet = isDeepStrictEqual(now, before) ? quiet + 1 : 0;
+    before = now;
+  }
   await pressRestore(page, '.confirm-dialog-cancel');
   await page.waitForFunction(() => document.querySelector('.confirm-dialog') === null);
   assert.deepEqual(await storageSnapshot(page), before);

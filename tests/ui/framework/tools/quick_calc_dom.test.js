@@ -10,6 +10,8 @@ after(async () => { await browser.stop(); });
 test('the quick calculator keeps its place in the header whatever its answer', async () => {
   const { page, close } = await browser.open();
   await page.click('[data-tab="custom-structure"]');
+  // The pane fills in when first shown; measure the header once it is complete.
+  await page.waitForSelector('#custom-structure #inside-length');
   const input = '#custom-structure .quick-calc-input';
   const layout = () => page.evaluate(() => {
     const widget = /** @type {HTMLElement} */ (document.querySelector('#custom-structure .quick-calc'));
