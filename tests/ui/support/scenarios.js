@@ -211,6 +211,8 @@ export async function quickCalculator(page) {
 
   // The history is shared: another panel's calculator lists the calculation and reuses it.
   await click(page, '[data-tab="ko-box"]');
+  // Once the tab has filled in: a history pick made while it still builds can lose its answer.
+  await waitFor(page, '#ko-box .ko-box-results');
   await click(page, '#ko-box .quick-calc-history-btn');
   assert.deepEqual(await page.$$eval('#ko-box .quick-calc-history-entry', (entries) => entries.map((e) => e.title)), ['Use 2*3']);
   await click(page, '#ko-box .quick-calc-history-entry');
