@@ -19,7 +19,6 @@ test("the host's first-run lists are restored and saved to the data folder", asy
   mkdirSync(home.dataFolder, { recursive: true });
   for (const [file, content] of Object.entries(USER_FILES)) writeFileSync(join(home.dataFolder, file), JSON.stringify(content));
   const dataFile = (/** @type {string} */ file) => readFileSync(join(home.dataFolder, file), 'utf8');
-  const formStateBefore = dataFile('custom_form_state.json');
 
   const app = await launchApp({ home });
   try {
@@ -29,6 +28,15 @@ test("the host's first-run lists are restored and saved to the data folder", asy
       window.openingPresetEvents = [];
       window.addEventListener('dovrin-opening-presets-changed', (event) => window.openingPresetEvents.push(event.detail.source));
     });
+    // The workspace saves its form once it has read it; the restore must not touch it after that.
+    await page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-form-state-loaded') === 'true');
+    let formStateBefore = dataFile('custom_form_state.json');
+    for (let quiet = 0, tries = 0; quiet < 5 && tries < 50; tries++) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      const now = dataFile('custom_form_state.json');
+      quiet = now === formStateBefore ? quiet + 1 : 0;
+      formStateBefore = now;
+    }
     await click(page, '#settings-menu-btn');
     await click(page, '#restore-first-run-defaults-btn');
     await waitFor(page, '.confirm-dialog-confirm');
