@@ -2,7 +2,7 @@
 // examples, row rules, the three tabs, metric prices, errors, and the form across restarts.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchApp, makeHome } from './harness.js';
+import { launchApp, makeHome, waitUntil } from './harness.js';
 import { click, typeInto } from '../ui/support/scenarios.js';
 
 const home = makeHome();
@@ -166,7 +166,8 @@ test('metric: a price of 800 per m³ is sent as 611.64388… per CY', async () =
 
 test('the form survives a restart, and a kill one second after the last keystroke', async () => {
   await typeInto(app.page, '#inside-length', '5');
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await waitUntil(async () => JSON.stringify((await app.invoke('cmd_load_custom_form_state', {})).value).match(/"inside-length":\{[^}]*"value":"5"/) !== null,
+    { what: 'the host copy of the custom form', timeout: 15000 });
   await app.stop();
   await start();
   assert.deepEqual(await rowValues('#riser-schedule [data-riser-row]', ['riser-height']), [['4'], ['4'], ['4']]);

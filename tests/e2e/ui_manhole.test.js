@@ -3,7 +3,7 @@
 // opening's warning, and the size list and a legacy riser height across a restart.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchApp, makeHome } from './harness.js';
+import { launchApp, makeHome, waitUntil } from './harness.js';
 import { click, typeInto } from '../ui/support/scenarios.js';
 
 const home = makeHome();
@@ -133,7 +133,8 @@ test('a new size and a riser stored as 42993 inches survive a restart: the size 
   await typeInto(app.page, riser, '42993');
   // The autosave has written it locally; give its host write a moment before closing.
   await app.page.waitForFunction(() => (localStorage.getItem('dovrin.manholeFormState.v1') ?? '').includes('"42993"'), null, { timeout: 15000 });
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await waitUntil(async () => JSON.stringify((await app.invoke('cmd_load_manhole_form_state', {})).value).includes('"42993"'),
+    { what: 'the host copy of the manhole form', timeout: 15000 });
   await app.stop();
   await start();
   const { value: stored } = await app.invoke('cmd_load_manhole_size_presets', {});
