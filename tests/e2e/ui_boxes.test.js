@@ -151,7 +151,8 @@ test('metric switching reaches both tabs, and their state survives a restart', a
   const before = await values(kept);
   assert.deepEqual(before, ['3', '0', '1', '2.5', '8']);
   // The culvert stores its state a moment after the last change.
-  await new Promise((resolve) => { setTimeout(resolve, 400); });
+  await app.page.waitForFunction(() => ['"box-culvert-wall-left":"8"', '"box-culvert-haunch-quantity":"2.5"']
+    .every((field) => (localStorage.getItem('velmar.boxCulvert.state.v1') ?? '').includes(field)));
   await app.stop();
   app = await launchApp({ home });
   await openKoBox();
