@@ -8,7 +8,7 @@ import { enhanceMeasurementField, measurementInches, refreshMeasurementField, re
 import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
 import { formatTrimmed, readLeadingNumber } from '../../framework/measure/rounding.js';
-import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit, mapUnitToSystem, normaliseWeightUnit } from '../../framework/measure/units.js';
+import { inchesPerUnit, mapUnitToSystem, normaliseWeightUnit } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { createFormStateController, readSharedTabSnapshots } from '../../framework/state/form_state.js';
 import { registerProfileParticipant } from '../../components/profile_manager/profile_participants.js';
@@ -17,7 +17,7 @@ import { hasHost, invoke } from '../../framework/host/host.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
-import { jointDisplayName, sortedByName } from '../../components/joint_library/joint_model.js';
+import { card, checkbox, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
 import { renderCustomBreakdown } from './breakdown/breakdown_view.js';
 import { attachTopsPlacement } from './tops/attach.js';
@@ -72,60 +72,6 @@ const PREFERENCE_SELECTS = /** @type {const} */ ([
   ['tops-hole-entry-mode', 'Hole Entry Mode', [['vt3000', 'VT3000'], ['velmar', 'Velmar Input']], 'vt3000'],
 ]);
 
-const JOINT_MODES = /** @type {const} */ ([['none', 'None'], ['add', 'Add'], ['subtract', 'Subtract']]);
-
-/**
- * @param {string} id
- * @param {readonly (readonly [string, string])[]} options
- * @param {string} value
- * @param {Record<string, string>} [attributes]
- */
-function selectElement(id, options, value, attributes = {}) {
-  const select = element('select', { attributes: { id, ...attributes } });
-  select.append(...options.map(([optionValue, text]) => new Option(text, optionValue)));
-  select.value = value;
-  return select;
-}
-
-/**
- * A labelled control group, shown or hidden per tab by its part name.
- * @param {string} part
- * @param {HTMLElement} label
- * @param {(Node | string)[]} controls
- */
-function group(part, label, controls) {
-  return element('div', { className: 'custom-field', attributes: { 'data-custom-part': part }, children: [label, element('div', { className: 'custom-control', children: controls })] });
-}
-
-/**
- * @param {string} id the control's id
- * @param {string} text
- */
-const labelFor = (id, text) => element('label', { className: 'custom-label', text, attributes: { for: id, id: `${id}-label` } });
-
-/**
- * @param {string} id
- * @param {string} text
- */
-function checkbox(id, text, checked = true) {
-  const input = element('input', { attributes: { id, type: 'checkbox' } });
-  input.checked = checked;
-  return element('label', { className: 'custom-check', attributes: { 'data-custom-part': id }, children: [input, element('span', { text, attributes: { id: `${id}-label` } })] });
-}
-
-/**
- * @param {string} title
- * @param {(Node | string)[]} children
- * @param {string} [part]
- */
-function card(title, children, part) {
-  return element('section', {
-    className: 'custom-card',
-    attributes: part ? { 'data-custom-part': part } : {},
-    children: [element('h3', { className: 'custom-card-title', text: title }), ...children],
-  });
-}
-
 /**
  * Fills the pane and answers the hook that restores the saved state.
  * @param {HTMLElement} pane
@@ -135,47 +81,24 @@ export function buildCustomWorkspace(pane) {
   const system = () => getSettings().unitSystem;
 
   // Preferences.
-  const unitWeight = element('input', { attributes: { id: 'unit-weight', type: 'number', value: '4000' } });
-  const weightUnit = element('select', { attributes: { id: 'weight-unit', 'aria-label': 'Weight unit' } });
-  const price = element('input', { attributes: { id: 'price-per-cy', type: 'number', min: '0', value: '800' } });
   const holeRoundingCustom = element('input', { attributes: { id: 'tops-hole-rounding-custom', type: 'number', min: '0', 'aria-label': 'Custom hole offset rounding' } });
-  const defaultJoint = element('select', { attributes: { id: 'default-joint-design' } });
-  const hiddenJoints = element('div', { className: 'custom-hidden-joints', children: [
-    element('select', { attributes: { id: 'top-joint-design', 'aria-label': 'Top joint design' } }),
-    element('select', { attributes: { id: 'bottom-joint-design', 'aria-label': 'Bottom joint design' } }),
-    selectElement('top-joint-mode', JOINT_MODES, 'none', { 'aria-label': 'Top joint mode' }),
-    selectElement('bottom-joint-mode', JOINT_MODES, 'none', { 'aria-label': 'Bottom joint mode' }),
-  ] });
-  hiddenJoints.hidden = true;
-
-  /** @type {Record<DimensionKey, { input: HTMLInputElement, select: HTMLSelectElement, group: HTMLElement }>} */
-  const dims = /** @type {any} */ ({});
-  for (const [key, id, unitId, label, value, unit] of DIMENSIONS) {
-    const input = element('input', { attributes: { id, type: 'number', value } });
-    const select = element('select', { attributes: { id: unitId, 'aria-label': `${label} unit` } });
-    select.append(...SYSTEM_LENGTH_UNITS[system()].map((option) => new Option(LENGTH_UNITS[option].label, option)));
-    select.value = mapUnitToSystem(unit, system());
-    dims[key] = { input, select, group: group(id, labelFor(id, label), [input, select]) };
-  }
+  const fields = pricingAndJointFields();
+  const { unitWeight, weightUnit, price, defaultJoint } = fields;
+  const dims = dimensionFields(DIMENSIONS, system());
   const otText = element('span', { className: 'custom-ot', attributes: { id: 'top-thickness-ot' } });
   const otNote = element('span', { className: 'custom-ot-note', text: 'OT = outside thickness' });
   dims.topThickness.group.append(element('div', { className: 'custom-ot-line', children: [otText, otNote] }));
 
-  const preferenceSelects = PREFERENCE_SELECTS.map(([id, label, options, value]) => group(id, labelFor(id, label), [selectElement(id, options, value)]));
+  const preferenceSelects = PREFERENCE_SELECTS.map(([id, label, options, value]) => fieldGroup(id, labelFor(id, label), [selectElement(id, options, value)]));
   preferenceSelects[1].querySelector('.custom-control')?.append(holeRoundingCustom);
   const preferences = card('Preferences', [
     element('div', { className: 'custom-grid', children: [
-      group('unit-weight', labelFor('unit-weight', 'Weight per CY'), [unitWeight, weightUnit]),
-      group('price-per-cy', labelFor('price-per-cy', 'Price per CY'), [element('span', { className: 'custom-prefix', text: '$' }), price]),
-      group('default-joint-design', labelFor('default-joint-design', 'Default Joint'), [defaultJoint]),
+      ...fields.groups,
       ...preferenceSelects,
       dims.capacityDeduction.group,
     ] }),
-    element('div', { className: 'custom-checks', children: [
-      checkbox('subtract-top-opening-price', 'Deduct Top Opening CY From Price'),
-      checkbox('subtract-wall-opening-price', 'Deduct Wall Opening CY From Price'),
-    ] }),
-    hiddenJoints,
+    fields.checks,
+    fields.hiddenJoints,
   ]);
 
   // Structure.
@@ -194,59 +117,20 @@ export function buildCustomWorkspace(pane) {
 
   // Schedules.
   const schedules = createSchedules({ system, structure: () => structureShape(), onChange: () => onWorkspaceEdited() });
-  const addButton = (/** @type {import('./schedules.js').ScheduleTable} */ table, /** @type {string} */ text) => {
-    const node = button({ className: 'btn custom-add-row', children: [iconElement('plus', 14), element('span', { text })] });
-    node.addEventListener('click', () => schedules.addRow(table));
-    return node;
-  };
-  const risers = card('Risers', [schedules.sections.risers, addButton('risers', 'Add riser')], 'riser-schedule');
-  const topOpenings = card('Top Openings', [
-    schedules.sections.round_openings, addButton('round_openings', 'Add round opening'),
-    schedules.sections.rect_openings, addButton('rect_openings', 'Add rectangular opening'),
-  ], 'top-openings');
-  const splitWarning = element('p', { className: 'custom-warning', text: 'No Riser Available. Add a Riser if This Opening Continues Into Another Part.', attributes: { id: 'wall-opening-split-warning', role: 'status' } });
-  splitWarning.hidden = true;
-  const wallOpeningsBody = element('div', { className: 'custom-collapsible-body', children: [
-    schedules.sections.wall_round_openings, addButton('wall_round_openings', 'Add round wall opening'),
-    schedules.sections.wall_rect_openings, addButton('wall_rect_openings', 'Add rectangular wall opening'),
-    splitWarning,
-  ] });
-  const wallOpeningsToggle = button({ className: 'custom-collapse-btn', attributes: { 'aria-expanded': 'false', id: 'wall-openings-toggle' }, children: [
-    iconElement('chevron-right', 16), element('span', { text: 'Wall Openings' }),
-  ] });
-  const wallOpenings = element('section', { className: 'custom-card', attributes: { 'data-custom-part': 'wall-openings' }, children: [
-    element('h3', { className: 'custom-card-title', children: [wallOpeningsToggle] }), wallOpeningsBody,
-  ] });
+  const { risers, topOpenings, wallOpenings, wallOpeningsBody, wallOpeningsToggle, splitWarning } = scheduleCards(schedules);
 
   // Results.
-  /** @param {string} id @param {string} label @param {string} [part] */
-  const tile = (id, label, part) => {
-    const caption = element('span', { className: 'custom-result-label', text: label, attributes: { id: `${id}-label` } });
-    const value = element('output', { className: 'custom-result-value', attributes: { id } });
-    return { caption, value, tile: element('div', { className: 'custom-result', attributes: part ? { 'data-custom-part': part } : {}, children: [caption, value] }) };
-  };
-  const weightTile = tile('total-weight', 'Weight');
-  const wallWeightTile = tile('wall-opening-weight-result', 'Wall Openings', 'wall-opening-weight-result');
-  const volumeTile = tile('total-cy', 'Total Volume');
-  const priceTile = tile('price-per-cy-result', 'Structure Price');
+  const weightTile = resultTile('total-weight', 'Weight');
+  const wallWeightTile = resultTile('wall-opening-weight-result', 'Wall Openings', 'wall-opening-weight-result');
+  const volumeTile = resultTile('total-cy', 'Total Volume');
+  const priceTile = resultTile('price-per-cy-result', 'Structure Price');
   priceTile.tile.classList.add('custom-result-main');
-  const gallonsTile = tile('base-gallons-detail', 'Structure Gallons (-1\')', 'base-gallons-detail');
-  const warningsList = element('ul', { className: 'custom-warnings', attributes: { id: 'warnings-list' } });
-  warningsList.hidden = true;
-  const breakdownHeading = element('h3', { className: 'custom-card-title custom-breakdown-heading', text: 'Breakdown' });
-  const breakdown = element('div', { className: 'custom-breakdown', attributes: { id: 'custom-breakdown' } });
+  const gallonsTile = resultTile('base-gallons-detail', 'Structure Gallons (-1\')', 'base-gallons-detail');
   const entryTable = createEntryTable();
-  const results = element('div', { className: 'custom-results-column', children: [
-    element('section', { className: 'custom-card custom-results', children: [
-      element('div', { className: 'custom-result-grid', children: [weightTile.tile, wallWeightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile] }),
-      warningsList,
-    ] }),
-    element('section', { className: 'custom-card', children: [breakdownHeading, breakdown] }),
-    entryTable.element,
-  ] });
+  const { column: results, warningsList, breakdownHeading, breakdown } = resultsColumn(
+    [weightTile.tile, wallWeightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile], [entryTable.element]);
 
-  const clear = button({ className: 'btn custom-clear', attributes: { id: 'clear-custom-structure-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
-  (pane.querySelector('.panel-header-actions') ?? pane.querySelector('.panel-header') ?? pane).append(clear);
+  const clear = mountClearButton(pane, 'clear-custom-structure-btn');
 
   const estimatePanels = element('div', { className: 'custom-estimate-panels', attributes: { 'data-custom-part': 'estimate-panels' } });
   const inputs = element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings, estimatePanels] });
@@ -294,17 +178,9 @@ export function buildCustomWorkspace(pane) {
     };
   }
 
-  /** @param {HTMLElement} row @param {string} name */
-  const rowValue = (row, name) => /** @type {HTMLInputElement} */ (row.querySelector(`[data-field="${name}"]`)).value;
-
   /** @returns {CustomForm} */
   function readForm() {
     const dimensionTexts = /** @type {CustomForm['dims']} */ (Object.fromEntries(DIMENSIONS.map(([key]) => [key, { text: dims[key].input.value, unit: dims[key].select.value }])));
-    /** @param {string} prefix */
-    const wallRows = (prefix) => schedules.rows(prefix === 'wall-round' ? 'wall_round_openings' : 'wall_rect_openings').map((row) => ({
-      width: rowValue(row, `${prefix}-width`), height: rowValue(row, `${prefix}-height`), unit: rowValue(row, `${prefix}-unit`),
-      part: rowValue(row, `${prefix}-part`), allocation: rowValue(row, `${prefix}-allocation`), quantity: rowValue(row, `${prefix}-quantity`),
-    }));
     return {
       tab,
       unitSystem: system(),
@@ -315,11 +191,7 @@ export function buildCustomWorkspace(pane) {
       unitWeight: unitWeight.value,
       weightUnit: weightUnit.value,
       price: price.value,
-      risers: schedules.rows('risers').map((row) => ({ text: rowValue(row, 'riser-height'), unit: rowValue(row, 'riser-height-unit') })),
-      roundOpenings: schedules.rows('round_openings').map((row) => ({ diameter: { text: rowValue(row, 'round-diameter'), unit: rowValue(row, 'round-diameter-unit') }, quantity: rowValue(row, 'round-quantity') })),
-      rectOpenings: schedules.rows('rect_openings').map((row) => ({ width: rowValue(row, 'rect-width'), length: rowValue(row, 'rect-length'), unit: rowValue(row, 'rect-unit'), quantity: rowValue(row, 'rect-quantity') })),
-      wallRoundOpenings: wallRows('wall-round'),
-      wallRectOpenings: wallRows('wall-rect'),
+      ...readScheduleTexts(schedules),
       topJoint: { design: field('top-joint-design').value, mode: field('top-joint-mode').value },
       bottomJoint: { design: field('bottom-joint-design').value, mode: field('bottom-joint-mode').value },
       defaultJointDesign: defaultJoint.value,
@@ -329,17 +201,8 @@ export function buildCustomWorkspace(pane) {
   }
 
   // Joint selects follow the library; a design that left it leaves its select unset.
-  function fillJointSelects() {
-    const sorted = sortedByName(designs);
-    /** @param {HTMLSelectElement} select @param {string} first */
-    const fill = (select, first) => {
-      const value = select.value;
-      select.replaceChildren(new Option(first, ''), ...sorted.map((design) => new Option(jointDisplayName(design), design.id)));
-      select.value = sorted.some((design) => design.id === value) ? value : '';
-    };
-    fill(defaultJoint, 'Select Joint');
-    fill(/** @type {HTMLSelectElement} */ (/** @type {unknown} */ (field('top-joint-design'))), 'None');
-    fill(/** @type {HTMLSelectElement} */ (/** @type {unknown} */ (field('bottom-joint-design'))), 'None');
+  function refreshJointSelects() {
+    fillJointSelects(designs, fields);
   }
 
   function applyDefaultJoint() {
@@ -610,7 +473,7 @@ export function buildCustomWorkspace(pane) {
   }, CUSTOM_FORM_STATE);
 
   function redrawAfterApply() {
-    fillJointSelects();
+    refreshJointSelects();
     showDefaultJoint();
     const metric = system() === 'metric';
     if (metric !== (normaliseWeightUnit(weightUnit.value) === 'kg' || normaliseWeightUnit(weightUnit.value) === 't')) {
@@ -714,11 +577,11 @@ export function buildCustomWorkspace(pane) {
   });
   onJointDesignsUpdated((updated) => {
     designs = updated;
-    fillJointSelects();
+    refreshJointSelects();
     calculateSoon(0);
   });
 
-  fillJointSelects();
+  refreshJointSelects();
   refreshSchedules();
   refreshLayout();
   drawResults(null);

@@ -1,21 +1,21 @@
 // The manhole workspace: the custom workspace's cards and schedules under ids prefixed
 // "manhole-clone-", with a manhole size list in place of the inside length. Every input
 // recalculates 300 ms after the last keystroke through `calculate_manhole_cy`.
-import { element, button, linkStylesheet, setText } from '../../framework/widgets/dom.js';
+import { element, linkStylesheet, setText } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { messageDialog } from '../../framework/widgets/dialog.js';
 import { enhanceMeasurementField, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
 import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
-import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, mapUnitToSystem, normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
+import { normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { createFormStateController } from '../../framework/state/form_state.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
-import { jointDisplayName, sortedByName } from '../../components/joint_library/joint_model.js';
+import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { EMPTY_RESULT, resultTexts } from '../custom/results_model.js';
 import { createSchedules, WALL_TABLES } from '../custom/schedules.js';
 import { designOperation, findDesign, outsideThicknessJointIn } from '../custom/joint_inputs.js';
@@ -54,40 +54,6 @@ const DIMENSIONS = /** @type {const} */ ([
   ['capacityDeduction', 'capacity-deduction', 'capacity-deduction-unit', 'Structure Gallons Deduction', '0', 'feet'],
 ]);
 
-const JOINT_MODES = /** @type {const} */ ([['none', 'None'], ['add', 'Add'], ['subtract', 'Subtract']]);
-
-/**
- * @param {string} id
- * @param {readonly (readonly [string, string])[]} options
- * @param {string} value
- * @param {Record<string, string>} [attributes]
- */
-function selectElement(id, options, value, attributes = {}) {
-  const select = element('select', { attributes: { id, ...attributes } });
-  select.append(...options.map(([optionValue, text]) => new Option(text, optionValue)));
-  select.value = value;
-  return select;
-}
-
-/** @param {string} id @param {string} text */
-const labelFor = (id, text) => element('label', { className: 'custom-label', text, attributes: { for: id, id: `${id}-label` } });
-
-/** @param {string} id @param {HTMLElement} label @param {(Node | string)[]} controls */
-const group = (id, label, controls) => element('div', { className: 'custom-field', attributes: { 'data-manhole-field': id }, children: [label, element('div', { className: 'custom-control', children: controls })] });
-
-/** @param {string} id @param {string} text */
-function checkbox(id, text) {
-  const input = element('input', { attributes: { id, type: 'checkbox' } });
-  input.checked = true;
-  return element('label', { className: 'custom-check', children: [input, element('span', { text, attributes: { id: `${id}-label` } })] });
-}
-
-/** @param {string | HTMLElement} title @param {(Node | string)[]} children */
-const card = (title, children) => element('section', {
-  className: 'custom-card',
-  children: [typeof title === 'string' ? element('h3', { className: 'custom-card-title', text: title }) : title, ...children],
-});
-
 /**
  * Every id under `root` and every reference to one gets the workspace's prefix, so the
  * workspace can sit beside the custom one in the same document.
@@ -114,27 +80,10 @@ export function buildManholeWorkspace(pane) {
   linkStylesheet(new URL('./manhole.css', import.meta.url).href);
   const system = () => getSettings().unitSystem;
 
-  const unitWeight = element('input', { attributes: { id: 'unit-weight', type: 'number', value: '4000' } });
-  const weightUnit = element('select', { attributes: { id: 'weight-unit', 'aria-label': 'Weight unit' } });
-  const price = element('input', { attributes: { id: 'price-per-cy', type: 'number', min: '0', value: '800' } });
-  const defaultJoint = element('select', { attributes: { id: 'default-joint-design' } });
-  const topJointDesign = element('select', { attributes: { id: 'top-joint-design', 'aria-label': 'Top joint design' } });
-  const bottomJointDesign = element('select', { attributes: { id: 'bottom-joint-design', 'aria-label': 'Bottom joint design' } });
-  const topJointMode = selectElement('top-joint-mode', JOINT_MODES, 'none', { 'aria-label': 'Top joint mode' });
-  const bottomJointMode = selectElement('bottom-joint-mode', JOINT_MODES, 'none', { 'aria-label': 'Bottom joint mode' });
-  const hiddenJoints = element('div', { className: 'custom-hidden-joints', children: [topJointDesign, bottomJointDesign, topJointMode, bottomJointMode] });
-  hiddenJoints.hidden = true;
+  const fields = pricingAndJointFields();
+  const { unitWeight, weightUnit, price, defaultJoint, topJointDesign, bottomJointDesign, topJointMode, bottomJointMode } = fields;
   const basis = selectElement('joint-height-basis', [['outside', 'Outside Height'], ['inside', 'Inside Height']], 'outside');
-
-  /** @type {Record<DimensionKey, { input: HTMLInputElement, select: HTMLSelectElement, group: HTMLElement }>} */
-  const dims = /** @type {any} */ ({});
-  for (const [key, id, unitId, label, value, unit] of DIMENSIONS) {
-    const input = element('input', { attributes: { id, type: 'number', value } });
-    const select = element('select', { attributes: { id: unitId, 'aria-label': `${label} unit` } });
-    select.append(...SYSTEM_LENGTH_UNITS[system()].map((option) => new Option(LENGTH_UNITS[option].label, option)));
-    select.value = mapUnitToSystem(unit, system());
-    dims[key] = { input, select, group: group(id, labelFor(id, label), [input, select]) };
-  }
+  const dims = dimensionFields(DIMENSIONS, system());
   // The size list stands where the inside length was; the length itself follows the diameter.
   const lengthControls = /** @type {HTMLElement} */ (dims.insideLength.group.querySelector('.custom-control'));
   lengthControls.classList.add('manhole-hidden-dimension');
@@ -144,81 +93,35 @@ export function buildManholeWorkspace(pane) {
 
   const preferences = card('Preferences', [
     element('div', { className: 'custom-grid', children: [
-      group('unit-weight', labelFor('unit-weight', 'Weight per CY'), [unitWeight, weightUnit]),
-      group('price-per-cy', labelFor('price-per-cy', 'Price per CY'), [element('span', { className: 'custom-prefix', text: '$' }), price]),
-      group('default-joint-design', labelFor('default-joint-design', 'Default Joint'), [defaultJoint]),
-      group('joint-height-basis', labelFor('joint-height-basis', 'Height Represents'), [basis]),
+      ...fields.groups,
+      fieldGroup('joint-height-basis', labelFor('joint-height-basis', 'Height Represents'), [basis]),
       dims.capacityDeduction.group,
     ] }),
-    element('div', { className: 'custom-checks', children: [
-      checkbox('subtract-top-opening-price', 'Deduct Top Opening CY From Price'),
-      checkbox('subtract-wall-opening-price', 'Deduct Wall Opening CY From Price'),
-    ] }),
-    hiddenJoints,
+    fields.checks,
+    fields.hiddenJoints,
   ]);
   const structure = card('Structure', [
     element('div', { className: 'custom-grid', children: DIMENSIONS.filter(([key]) => key !== 'capacityDeduction').map(([key]) => dims[key].group) }),
   ]);
 
   const schedules = createSchedules({ system, structure: () => ({ hasBase: hasBase(), monoTop: measurementInches(dims.monoTopHeight.input) > 0, risers: true }), onChange: () => onEdited() });
-  const addButton = (/** @type {import('../custom/schedules.js').ScheduleTable} */ table, /** @type {string} */ text) => {
-    const node = button({ className: 'btn custom-add-row', children: [iconElement('plus', 14), element('span', { text })] });
-    node.addEventListener('click', () => {
-      schedules.addRow(table);
-      onEdited();
-    });
-    return node;
-  };
   const notices = Object.keys(TOP_OPENING_NOTICES).map((id) => {
     const notice = element('p', { className: 'custom-warning manhole-opening-notice', attributes: { id, role: 'status' } });
     notice.hidden = true;
     return notice;
   });
-  const risers = card('Risers', [schedules.sections.risers, addButton('risers', 'Add riser')]);
-  const topOpenings = card('Top Openings', [
-    ...notices,
-    schedules.sections.round_openings, addButton('round_openings', 'Add round opening'),
-    schedules.sections.rect_openings, addButton('rect_openings', 'Add rectangular opening'),
-  ]);
-  const splitWarning = element('p', { className: 'custom-warning', text: 'No Riser Available. Add a Riser if This Opening Continues Into Another Part.', attributes: { id: 'wall-opening-split-warning', role: 'status' } });
-  splitWarning.hidden = true;
-  const wallOpeningsBody = element('div', { className: 'custom-collapsible-body', children: [
-    schedules.sections.wall_round_openings, addButton('wall_round_openings', 'Add round wall opening'),
-    schedules.sections.wall_rect_openings, addButton('wall_rect_openings', 'Add rectangular wall opening'),
-    splitWarning,
-  ] });
-  const wallOpeningsToggle = button({ className: 'custom-collapse-btn', attributes: { 'aria-expanded': 'false', id: 'wall-openings-toggle' }, children: [
-    iconElement('chevron-right', 16), element('span', { text: 'Wall Openings' }),
-  ] });
-  const wallOpenings = card(element('h3', { className: 'custom-card-title', children: [wallOpeningsToggle] }), [wallOpeningsBody]);
+  const { risers, topOpenings, wallOpenings, wallOpeningsBody, wallOpeningsToggle, splitWarning } = scheduleCards(schedules, { topOpeningNotices: notices });
 
-  /** @param {string} id @param {string} label */
-  const tile = (id, label) => {
-    const caption = element('span', { className: 'custom-result-label', text: label, attributes: { id: `${id}-label` } });
-    const value = element('output', { className: 'custom-result-value', attributes: { id } });
-    return { caption, value, tile: element('div', { className: 'custom-result', children: [caption, value] }) };
-  };
-  const weightTile = tile('total-weight', 'Weight');
-  const volumeTile = tile('total-cy', 'Total Volume');
-  const priceTile = tile('price-per-cy-result', 'Structure Price');
+  const weightTile = resultTile('total-weight', 'Weight');
+  const volumeTile = resultTile('total-cy', 'Total Volume');
+  const priceTile = resultTile('price-per-cy-result', 'Structure Price');
   priceTile.tile.classList.add('custom-result-main');
-  const gallonsTile = tile('base-gallons-detail', 'Structure Gallons');
+  const gallonsTile = resultTile('base-gallons-detail', 'Structure Gallons');
   gallonsTile.caption.id = 'structure-gallons-label';
-  const warningsList = element('ul', { className: 'custom-warnings', attributes: { id: 'warnings-list' } });
-  warningsList.hidden = true;
-  const breakdownHeading = element('h3', { className: 'custom-card-title custom-breakdown-heading', text: 'Breakdown' });
-  const breakdown = element('div', { className: 'custom-breakdown', attributes: { id: 'custom-breakdown' } });
-  const results = element('div', { className: 'custom-results-column', children: [
-    element('section', { className: 'custom-card custom-results', children: [
-      element('div', { className: 'custom-result-grid', children: [weightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile] }),
-      warningsList,
-    ] }),
-    element('section', { className: 'custom-card', children: [breakdownHeading, breakdown] }),
-  ] });
+  const { column: results, warningsList, breakdown } = resultsColumn([weightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile]);
 
   const estimatePanels = element('div', { className: 'custom-estimate-panels' });
-  const clear = button({ className: 'btn custom-clear', attributes: { id: 'clear-manhole-btn' }, children: [iconElement('rotate-ccw', 14), element('span', { text: 'Clear All' })] });
-  (pane.querySelector('.panel-header-actions') ?? pane.querySelector('.panel-header') ?? pane).append(clear);
+  const clear = mountClearButton(pane, 'clear-manhole-btn');
   const root = element('div', { className: 'custom-layout calculator-layout manhole-layout', children: [
     element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings, estimatePanels] }),
     results,
@@ -265,8 +168,6 @@ export function buildManholeWorkspace(pane) {
     return measurementInches(dims.baseHeight.input) > 0 || measurementInches(dims.bottomThickness.input) > 0;
   }
 
-  /** @param {HTMLElement} row @param {string} name */
-  const rowValue = (row, name) => /** @type {HTMLInputElement} */ (row.querySelector(`[data-field="${name}"]`)).value;
   /** @param {HTMLInputElement} input */
   const checked = (input) => input.checked;
   const deductTop = /** @type {HTMLInputElement} */ (root.querySelector(`#${ID_PREFIX}subtract-top-opening-price`));
@@ -275,11 +176,6 @@ export function buildManholeWorkspace(pane) {
   /** @returns {ManholeForm} */
   function readForm() {
     const settings = getSettings();
-    /** @param {string} prefix */
-    const wallRows = (prefix) => schedules.rows(prefix === 'wall-round' ? 'wall_round_openings' : 'wall_rect_openings').map((row) => ({
-      width: rowValue(row, `${prefix}-width`), height: rowValue(row, `${prefix}-height`), unit: rowValue(row, `${prefix}-unit`),
-      part: rowValue(row, `${prefix}-part`), allocation: rowValue(row, `${prefix}-allocation`), quantity: rowValue(row, `${prefix}-quantity`),
-    }));
     return {
       unitSystem: system(),
       dims: /** @type {ManholeForm['dims']} */ (Object.fromEntries(DIMENSIONS.map(([key]) => [key, { text: dims[key].input.value, unit: dims[key].select.value }]))),
@@ -287,11 +183,7 @@ export function buildManholeWorkspace(pane) {
       unitWeight: unitWeight.value,
       weightUnit: weightUnit.value,
       price: price.value,
-      risers: schedules.rows('risers').map((row) => ({ text: rowValue(row, 'riser-height'), unit: rowValue(row, 'riser-height-unit') })),
-      roundOpenings: schedules.rows('round_openings').map((row) => ({ diameter: { text: rowValue(row, 'round-diameter'), unit: rowValue(row, 'round-diameter-unit') }, quantity: rowValue(row, 'round-quantity') })),
-      rectOpenings: schedules.rows('rect_openings').map((row) => ({ width: rowValue(row, 'rect-width'), length: rowValue(row, 'rect-length'), unit: rowValue(row, 'rect-unit'), quantity: rowValue(row, 'rect-quantity') })),
-      wallRoundOpenings: wallRows('wall-round'),
-      wallRectOpenings: wallRows('wall-rect'),
+      ...readScheduleTexts(schedules),
       topJoint: { design: topJointDesign.value, mode: topJointMode.value },
       bottomJoint: { design: bottomJointDesign.value, mode: bottomJointMode.value },
       defaultJointDesign: defaultJoint.value,
@@ -301,21 +193,12 @@ export function buildManholeWorkspace(pane) {
     };
   }
 
-  function fillJointSelects() {
-    const sorted = sortedByName(designs);
-    /** @param {HTMLSelectElement} select @param {string} first */
-    const fill = (select, first) => {
-      const value = select.value;
-      select.replaceChildren(new Option(first, ''), ...sorted.map((design) => new Option(jointDisplayName(design), design.id)));
-      select.value = sorted.some((design) => design.id === value) ? value : '';
-    };
-    fill(defaultJoint, 'Select Joint');
-    fill(topJointDesign, 'None');
-    fill(bottomJointDesign, 'None');
+  function refreshJointSelects() {
+    fillJointSelects(designs, fields);
     // Equal sides show their design as the default; otherwise the remembered default.
     const stored = readStoredJsonOr(DEFAULT_JOINT_KEY, '');
     const shown = topJointDesign.value && topJointDesign.value === bottomJointDesign.value ? topJointDesign.value : typeof stored === 'string' ? stored : '';
-    if (!defaultJoint.value && sorted.some((design) => design.id === shown)) defaultJoint.value = shown;
+    if (!defaultJoint.value && findDesign(designs, shown)) defaultJoint.value = shown;
   }
 
   function applyDefaultJoint() {
@@ -543,7 +426,7 @@ export function buildManholeWorkspace(pane) {
         risers_expanded: Array.isArray(saved?.risers_expanded) ? saved.risers_expanded.filter((entry) => typeof entry === 'string') : [],
       };
       panels.applySnapshot(snapshot);
-      fillJointSelects();
+      refreshJointSelects();
       refreshUnitWeightToggle(weightUnit);
       refreshMeasurementFields(root);
       refreshSchedules();
@@ -581,7 +464,7 @@ export function buildManholeWorkspace(pane) {
 
   onJointDesignsUpdated(() => {
     designs = loadJointDesigns();
-    fillJointSelects();
+    refreshJointSelects();
     calculateSoon(0);
   });
   onSettingsChanged(({ previous, next }) => {
@@ -596,7 +479,7 @@ export function buildManholeWorkspace(pane) {
     calculateSoon(0);
   });
 
-  fillJointSelects();
+  refreshJointSelects();
   refreshSchedules();
   refreshLayout();
   drawResults(null);
