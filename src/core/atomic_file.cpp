@@ -28,6 +28,22 @@ bool is_save_temporary_name(const std::string& name) {
   });
 }
 
+// All of the file, or its first `max_bytes`.
+std::optional<std::string> read_file(const std::filesystem::path& source, std::optional<std::size_t> max_bytes,
+                                     std::string* error) {
+  QFile file(to_qstring(source));
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString().toStdString();
+    return std::nullopt;
+  }
+  const QByteArray content = max_bytes ? file.read(static_cast<qint64>(*max_bytes)) : file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    if (error) *error = file.errorString().toStdString();
+    return std::nullopt;
+  }
+  return std::string(content.constData(), static_cast<size_t>(content.size()));
+}
+
 }  // namespace
 
 void remove_stale_save_temporaries(const std::filesystem::path& folder, std::chrono::seconds min_age) {
@@ -53,17 +69,12 @@ std::optional<std::string> write_file_atomically(const std::filesystem::path& ta
 }
 
 std::optional<std::string> read_whole_file(const std::filesystem::path& source, std::string* error) {
-  QFile file(to_qstring(source));
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString().toStdString();
-    return std::nullopt;
-  }
-  const QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = file.errorString().toStdString();
-    return std::nullopt;
-  }
-  return std::string(content.constData(), static_cast<size_t>(content.size()));
+  return read_file(source, std::nullopt, error);
+}
+
+std::optional<std::string> read_file_start(const std::filesystem::path& source, std::size_t max_bytes,
+                                           std::string* error) {
+  return read_file(source, max_bytes, error);
 }
 
 }  // namespace dovrin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,5 +21,10 @@ void remove_stale_save_temporaries(const std::filesystem::path& folder, std::chr
 
 // Reads a whole file; nullopt with `error` set when it cannot be read.
 std::optional<std::string> read_whole_file(const std::filesystem::path& source, std::string* error = nullptr);
+
+// Reads the first `max_bytes` of a file (all of a shorter one), so that a file of any size,
+// or an endless device, costs no more than that; nullopt with `error` set when it cannot be read.
+std::optional<std::string> read_file_start(const std::filesystem::path& source, std::size_t max_bytes,
+                                           std::string* error = nullptr);
 
 }  // namespace dovrin

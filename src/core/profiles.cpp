@@ -103,8 +103,13 @@ CommandResult rename_profile(const std::filesystem::path& data_dir, std::string_
 
 CommandResult import_profiles(const std::filesystem::path& data_dir, const std::filesystem::path& file) {
   std::string error;
-  const std::optional<std::string> text = read_whole_file(file, &error);
+  const std::optional<std::string> text = read_file_start(file, kMaxImportFileBytes + 1, &error);
   if (!text) return CommandResult::error("Failed to read import file: " + error);
+  if (text->size() > kMaxImportFileBytes) {
+    return CommandResult::error("Failed to read import file: the file is larger than " +
+                                std::to_string(kMaxImportFileBytes / (1024 * 1024)) +
+                                " MB, the most a profile import may hold.");
+  }
   const std::optional<Json> parsed = parse_json(*text, &error);
   if (!parsed) return CommandResult::error("Failed to parse import file: " + error);
   std::vector<PresetData> profiles;

@@ -3,6 +3,7 @@
 // Calculator profiles: one "{stem}.json" file per profile in the data folder, plus
 // export files holding an array of profiles. The host never looks inside `data`.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,11 @@
 #include "core/json.h"
 
 namespace dovrin {
+
+// The largest import file read. A full set-up profile takes tens of kilobytes, so this holds
+// a hundred of them; a bigger file is refused before it is parsed, so that it can neither
+// stall the app nor fill the data folder.
+inline constexpr std::size_t kMaxImportFileBytes = 8 * 1024 * 1024;
 
 struct PresetData {
   std::string name;

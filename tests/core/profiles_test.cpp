@@ -190,12 +190,17 @@ TEST(Profiles, ImportSavesEveryProfileOrNothing) {
        "Failed to parse import file: profile 2: missing field `created_at`"},
       {"[", "Failed to parse import file: [json.exception.parse_error.101]"},
       {std::string(600, '[') + std::string(600, ']'), "Failed to parse import file: JSON nested deeper than 512"},
+      // A valid export padded past the limit is refused before it is parsed.
+      {Json::array({profile("Big")}).dump() + std::string(kMaxImportFileBytes, ' '),
+       "Failed to read import file: the file is larger than 8 MB, the most a profile import may hold."},
   };
   for (const auto& [content, message] : failures) {
     const CommandResult result = import(content);
     EXPECT_EQ(result.error_message().rfind(message, 0), 0u) << result.error_message();
     EXPECT_TRUE(file_names(data_dir).empty());
   }
+  const std::string padded_to_limit = "[]" + std::string(kMaxImportFileBytes - 2, ' ');
+  EXPECT_EQ(import(padded_to_limit).value(), Json::array());
   const CommandResult missing =
       registry.invoke_and_wait("cmd_import_presets", Json{{"filePath", path_text(folder / "nope.calc")}});
   EXPECT_EQ(missing.error_message().rfind("Failed to read import file: ", 0), 0u) << missing.error_message();

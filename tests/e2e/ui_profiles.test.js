@@ -257,3 +257,62 @@ test('an export imported into another data folder restores its set-up; deleting 
     await restarted.stop();
   }
 });
+
+test('a huge import changes nothing; a legacy profile fills the Customs tab and keeps the current profile', async () => {
+  // The last start of this data folder ended on the Settings page.
+  const session = await launchApp({ home });
+  const { page } = session;
+  try {
+    await openSettings(page);
+    const texts = Object.fromEntries(profileFiles(home).map((file) => [file, profileText(home, file)]));
+
+    // A real export, repeated until it is far larger than any profile file.
+    const [north] = JSON.parse(readFileSync(exportPath, 'utf8'));
+    const hugePath = join(home.root, 'huge.calc');
+    writeFileSync(hugePath, JSON.stringify(Array.from({ length: 400 }, (_, index) => ({ ...north, name: `North ${index}` }))));
+    session.answerDialogs([hugePath]);
+    await click(page, '#import-presets-btn');
+    await waitForDialog(page, 'Error importing profiles: Failed to read import file: the file is larger than');
+    await clickDialogButton(page, 'OK');
+    assert.deepEqual(Object.fromEntries(profileFiles(home).map((file) => [file, profileText(home, file)])), texts);
+    assert.equal(await page.locator('#preset-manager-count').textContent(), `${Object.keys(texts).length} profiles`);
+
+    // A legacy profile holds one request: the 48 × 48 box, 4 ft base, two 2 ft risers, a 24 in top hole.
+    const legacyPath = join(home.root, 'old-box.json');
+    writeFileSync(legacyPath, JSON.stringify([{ name: 'Old Box', calculator: 'custom-structure', created_at: '2019-05-01T08:00:00Z', data: {
+      l_in: 48, w_in: 48, base_height_in: 48, wall_thickness_in: 6, top_thickness_in: 6, bottom_thickness_in: 6, base_extension_in: 0,
+      risers: [{ height_in: 24, quantity: 2 }], round_top_openings: [{ diameter_in: 24, quantity: 1 }],
+      joints: { top: { mode: 'add', height_in: 1.5 } },
+      joint_gaps: [{ id: 'top__riser-1', design_id: '' }, { id: 'riser-1__riser-0', design_id: '' }, { id: 'riser-0__base', design_id: '' }],
+      price_per_cy: 100, unit_weight: 4000, weight_unit: 'lb', subtract_top_opening_price: false,
+    } }]));
+    session.answerDialogs([legacyPath]);
+    await click(page, '#import-presets-btn');
+    await waitForStatus(page, 'Saved profiles imported.');
+    await click(page, 'input[aria-label="Set Old Box as current profile"]');
+    // Walls 36 + 2 × 18 ft³, slabs 12.5 + 12.5 ft³, the hole π × 12² × 6 / 1728 ft³: 95.4292 ft³ = 3.5344 CY;
+    // priced with the hole's 0.0582 CY added back at $100, rounded up to whole dollars; 7 ft × 16 ft² × 7.48 gal.
+    await waitUntil(() => page.evaluate(() => document.getElementById('total-cy')?.textContent === '3.5344 CY'),
+      { what: async () => `the legacy box's volume, showing ${await page.evaluate(() => document.getElementById('total-cy')?.textContent)}` });
+    assert.deepEqual(await page.evaluate(() => ({
+      tab: document.getElementById('custom-structure').getAttribute('data-shared-custom-tab'),
+      shown: !document.getElementById('custom-structure').hidden,
+      sizes: ['inside-length', 'inside-width', 'base-height', 'wall-thickness', 'top-thickness', 'capacity-deduction']
+        .map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).value),
+      risers: [...document.querySelectorAll('[data-riser-row] [data-field="riser-height"]')].map((input) => /** @type {HTMLInputElement} */ (input).value),
+      holes: [...document.querySelectorAll('[data-round-opening-row] [data-field="round-diameter"]')].map((input) => /** @type {HTMLInputElement} */ (input).value),
+      pricing: ['unit-weight', 'weight-unit', 'price-per-cy'].map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).value),
+      deductTop: /** @type {HTMLInputElement} */ (document.getElementById('subtract-top-opening-price')).checked,
+      topJoint: ['top-joint-design', 'top-joint-mode'].map((id) => /** @type {HTMLSelectElement} */ (document.getElementById(id)).value),
+      results: ['total-weight', 'price-per-cy-result', 'base-gallons-detail-label', 'base-gallons-detail'].map((id) => document.getElementById(id)?.textContent),
+    })), {
+      tab: 'custom-structure', shown: true,
+      sizes: ['4', '4', '4', '6', '6', '1'], risers: ['2', '2'], holes: ['24'],
+      pricing: ['4000', 'lb', '100'], deductTop: false, topJoint: ['legacy-top-1-5000', 'add'],
+      results: ['14,138 LB', '$360', 'Structure Gallons (-1\')', '838 gal'],
+    });
+    assert.equal(await currentProfile(page), 'Sample Plant 2');
+  } finally {
+    await session.stop();
+  }
+});

@@ -8,7 +8,8 @@
  * @property {(snapshot: unknown) => void | Promise<void>} applyFormState shows the snapshot, stores it
  *   as the workspace's current state and recalculates
  * @property {(controls: ReturnType<typeof import('./profile_record.js').legacyRequestControls>) => void | Promise<void>} [applyLegacyRequest]
- *   fills the workspace from a legacy profile's request, shows it and calculates
+ *   fills the workspace's tab that is shown from a legacy profile's request, stores it as the
+ *   workspace's current state and calculates
  */
 
 /** @type {Map<string, ProfileParticipant>} */
@@ -17,6 +18,8 @@ const participants = new Map();
 const unbuilt = new Map();
 /** Of those, the ones a loaded profile gave, shown once the workspace is built. */
 const toApply = new Set();
+/** @type {Map<string, ((participant: ProfileParticipant) => void)[]>} */
+const waiting = new Map();
 
 /**
  * Called once the workspace is built and has restored its own state; a profile loaded
@@ -34,11 +37,19 @@ export function registerProfileParticipant(member, participant) {
     Promise.resolve(participant.applyFormState(snapshot))
       .catch((error) => console.error('Failed to show the profile in a workspace:', error));
   }
+  for (const resolve of waiting.get(member) ?? []) resolve(participant);
+  waiting.delete(member);
 }
 
-/** @param {string} member */
-export function profileParticipant(member) {
-  return participants.get(member) ?? null;
+/**
+ * The participant once its workspace is built (at once when it is).
+ * @param {'custom_structure' | 'manhole'} member
+ * @returns {Promise<ProfileParticipant>}
+ */
+export function builtParticipant(member) {
+  const participant = participants.get(member);
+  if (participant) return Promise.resolve(participant);
+  return new Promise((resolve) => waiting.set(member, [...(waiting.get(member) ?? []), resolve]));
 }
 
 /** The workspace's snapshot as a profile would save it now. @param {string} member */

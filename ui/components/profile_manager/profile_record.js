@@ -164,7 +164,7 @@ const numberOr = (value, fallback) => (typeof value === 'number' && Number.isFin
 
 /**
  * The custom workspace's controls filled from a legacy request: lengths in inches with the
- * unit kind they are shown in (`long` feet/meters, `short` inches/centimeters).
+ * unit kind they are shown in (`long` feet or metres, `short` inches or millimetres).
  * @param {Record<string, any>} request
  * @param {'imperial' | 'metric'} unitSystem
  */

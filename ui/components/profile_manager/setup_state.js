@@ -4,6 +4,7 @@ import { hasHost, invoke } from '../../framework/host/host.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { getSettings, replaceSettings } from '../../framework/settings/settings_store.js';
 import { firstRunSeeds } from '../../framework/state/first_run.js';
+import { selectTab } from '../../framework/shell/shell_tabs.js';
 import {
   COATINGS_KEY, SEALANTS_KEY, COATING_UNITS_KEY, SEALANT_UNITS_KEY, STRUCTURE_SIZE_UNITS_KEY, BOX_SIZES_KEY,
 } from '../../framework/settings/company_defaults.js';
@@ -12,7 +13,7 @@ import { MANHOLE_SIZES_KEY, STRUCTURE_SIZES_CHANGED_EVENT } from '../structure_s
 import { COATINGS_CHANGED_EVENT, SEALANTS_CHANGED_EVENT } from '../coatings_sealants/catalog_store.js';
 import { presetSet } from '../opening_presets/preset_store.js';
 import { OPENING_PRESET_KEYS, OPENING_PRESETS_CHANGED_EVENT, completePresetSet } from '../opening_presets/preset_records.js';
-import { profileParticipant, captureWorkspaceForm, applyWorkspaceForm, assumeWorkspaceForm } from './profile_participants.js';
+import { builtParticipant, captureWorkspaceForm, applyWorkspaceForm, assumeWorkspaceForm } from './profile_participants.js';
 import { isRecord } from './profile_record.js';
 
 /** @typedef {import('./profile_record.js').SetupState} SetupState */
@@ -20,6 +21,8 @@ import { isRecord } from './profile_record.js';
 export const PROFILE_SOURCE = 'profile';
 const PIPE_CATALOG_KEY = 'dovrin.pipeTakeoffSettings.v1';
 const PIPE_CATALOG_CHANGED_EVENT = 'dovrin-pipe-takeoff-settings-changed';
+/** The tab a legacy profile's request is shown on. */
+const CUSTOMS_TAB = 'custom-structure';
 
 /** The catalog-state members and the local-storage keys their owners keep them under. */
 const CATALOG_KEYS = {
@@ -125,6 +128,8 @@ async function applyWorkspace(member, workspace) {
   if (Array.isArray(workspace[sizesKey])) {
     writeStoredJson(member === 'manhole' ? MANHOLE_SIZES_KEY : BOX_SIZES_KEY, workspace[sizesKey]);
     announce(STRUCTURE_SIZES_CHANGED_EVENT, { kind: member === 'manhole' ? 'manholes' : 'boxes' });
+    // The Manholes tab merges the host's list into the local one when it is built: both must hold the profile's.
+    if (member === 'manhole') await saveToHost('cmd_save_manhole_size_presets', workspace[sizesKey], 'Failed to save manhole size presets:');
   }
   await applyOpeningPresets(workspace.opening_presets);
   if (isRecord(workspace.form_state)) await applyWorkspaceForm(member, workspace.form_state);
@@ -161,13 +166,14 @@ export async function applySetup(data, catalogFallback) {
 }
 
 /**
- * Adds a legacy profile's joint designs to the library (replacing same ids) and hands the
- * request to the custom workspace.
+ * Shows the Customs tab (building its workspace the first time), adds a legacy profile's
+ * joint designs to the library (replacing same ids) and hands the request to the workspace.
  * @param {ReturnType<typeof import('./profile_record.js').legacyRequestControls>} controls
  */
 export async function applyLegacyRequest(controls) {
-  const participant = profileParticipant('custom_structure');
-  if (!participant?.applyLegacyRequest) throw new Error('The Customs workspace cannot load this profile yet.');
+  selectTab(CUSTOMS_TAB);
+  const participant = await builtParticipant('custom_structure');
+  if (!participant.applyLegacyRequest) throw new Error('The Customs workspace cannot load this profile yet.');
   const added = controls.joints.designs;
   if (added.length) {
     const ids = new Set(added.map((design) => design.id));

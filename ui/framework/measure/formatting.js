@@ -54,8 +54,18 @@ export function measurementToInches(text, unit) {
  * @param {GlobalSettings} settings
  */
 export function convertMeasurementText(text, fromUnit, toUnit, settings) {
-  const value = measurementToInches(text, fromUnit) / inchesPerUnit(toUnit);
-  return formatTrimmed(roundLengthToStep(value, lengthRoundingStep(settings, toUnit)));
+  return formatLengthValue(measurementToInches(text, fromUnit), toUnit, settings);
+}
+
+/**
+ * A length in `unit`, rounded by the Output Rounding settings, as a measurement field holds it.
+ * @param {number} inches
+ * @param {string} unit
+ * @param {GlobalSettings} settings
+ */
+export function formatLengthValue(inches, unit, settings) {
+  const value = finiteOrZero(inches) / inchesPerUnit(unit);
+  return formatTrimmed(roundLengthToStep(value, lengthRoundingStep(settings, unit)));
 }
 
 /**
@@ -65,8 +75,7 @@ export function convertMeasurementText(text, fromUnit, toUnit, settings) {
  * @param {GlobalSettings} settings
  */
 export function formatMeasurement(inches, unit, settings) {
-  const value = finiteOrZero(inches) / inchesPerUnit(unit);
-  return formatTrimmed(roundLengthToStep(value, lengthRoundingStep(settings, unit))) + lengthUnitSymbol(unit);
+  return formatLengthValue(inches, unit, settings) + lengthUnitSymbol(unit);
 }
 
 /**
