@@ -1,8 +1,9 @@
 // The Tops tab in the real app: placement of top openings with the hole spec and drawing,
-// typed offsets, hole rounding, and the opening presets shared with the host's file.
+// typed offsets, hole rounding, the opening presets shared with the host's file, structure
+// sizes, loading a top from another workspace, and the placement kept across a restart.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchApp, makeHome } from './harness.js';
+import { launchApp, makeHome, waitUntil } from './harness.js';
 import { click, typeInto } from '../ui/support/scenarios.js';
 
 const home = makeHome();
@@ -13,23 +14,9 @@ async function start() {
   app = await launchApp({ home });
   await click(app.page, '[data-tab="tops"]');
   await app.page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-form-state-loaded') === 'true');
-  // The pieces attach themselves once the workspace wires them; until then the test does.
+  // The start-up merge of the opening presets (the workspace started it) is done.
   await app.page.evaluate(async () => {
-    const pane = /** @type {HTMLElement} */ (document.getElementById('custom-structure'));
     const { loadOpeningPresets } = await import('./components/opening_presets/preset_store.js');
-    if (!pane.querySelector('#tops-placement-panel')) {
-      const { attachTopsPlacement } = await import('./screens/custom/tops/attach.js');
-      attachTopsPlacement(pane, { onChange: () => {} });
-    }
-    if (!pane.querySelector('.opening-preset-picker')) {
-      const { attachRowPresets } = await import('./components/opening_presets/row_presets.js');
-      attachRowPresets(pane, { isContinuation: (row) => row.hasAttribute('data-wall-opening-auto-fill') });
-    }
-    if (!pane.querySelector('#tops-size-preset')) {
-      const { createSizePresetControl } = await import('./components/structure_size_presets/size_preset_control.js');
-      const control = createSizePresetControl(pane, { tab: () => (pane.getAttribute('data-shared-custom-tab') === 'tops' ? 'tops' : 'custom'), onApplied: () => {} });
-      pane.querySelector('.structure-section-title')?.after(control.element);
-    }
     await loadOpeningPresets();
   });
 }
@@ -49,6 +36,19 @@ const chooseSelect = (id, value) => app.page.evaluate(([target, next]) => {
 }, [id, value]);
 const rectRow = '#rect-openings-schedule [data-rect-opening-row]';
 const roundRow = '#round-openings-schedule [data-round-opening-row]';
+/** @param {string} row @param {string} field */
+const rowField = (row, field) => app.page.evaluate(([target, name]) => document.querySelector(`${target} [data-field="${name}"]`)?.value, [row, field]);
+const fieldValue = (/** @type {string} */ id) => app.page.evaluate((target) => document.getElementById(target)?.value, id);
+const openingHeadings = () => app.page.evaluate(() => [...document.querySelectorAll(
+  '#custom-structure .schedule-round-openings .schedule-heading > span, #custom-structure .schedule-rect-openings .schedule-heading > span',
+)].map((span) => span.textContent).filter((text) => text && text !== 'Qty'));
+/** Answers the open dialog: a name for a prompt, then its confirm button. @param {string} title @param {string} [name] */
+async function answerDialog(title, name) {
+  await app.page.waitForFunction((expected) => document.querySelector('.confirm-dialog-title')?.textContent === expected, title);
+  if (name !== undefined) await typeInto(app.page, '.prompt-dialog-input', name);
+  await click(app.page, '.confirm-dialog-confirm');
+  await app.page.waitForFunction(() => !document.querySelector('.confirm-dialog'));
+}
 
 async function squareTop() {
   for (const [id, text] of [['inside-length', '4'], ['inside-width', '4'], ['wall-thickness', '6'], ['top-extension', '0']]) await typeInto(app.page, `#${id}`, text);
@@ -82,8 +82,10 @@ test('placement: the offset-top example, typed offsets switch to custom, roundin
   const drawing = await app.page.evaluate(() => document.getElementById('tops-hole-drawing')?.innerHTML ?? '');
   assert.ok(!/NaN|Infinity/.test(drawing));
   // The Velmar entry mode: labels, the setup row, and the warning once a round opening sits on the rectangular top.
+  assert.deepEqual(await openingHeadings(), ['Round Diameter', 'Rectangular Width', 'Length']);
   await chooseSelect('tops-hole-entry-mode', 'velmar');
   await app.page.waitForFunction(() => document.querySelector('.tops-spec-label')?.textContent === 'Velmar Generated VT3000 Spec');
+  assert.deepEqual(await openingHeadings(), ['Open Diameter', 'Open Side 1', 'Open Side 2']);
   const velmarLabels = await app.page.evaluate((row) => [...document.querySelectorAll(`${row} .tops-placement-label`)].slice(1).map((label) => label.textContent), rectRow);
   assert.deepEqual(velmarLabels, ['Rectangular Hole From Top (Velmar)', 'Rectangular Hole From Left (Velmar)']);
   assert.equal(await app.page.evaluate(() => document.getElementById('tops-velmar-setup-row')?.hidden), false);
@@ -92,6 +94,7 @@ test('placement: the offset-top example, typed offsets switch to custom, roundin
   await app.page.waitForFunction(() => document.getElementById('tops-velmar-preview-warning')?.hidden === false);
   assert.ok(await app.page.evaluate(() => document.getElementById('tops-hole-spec-row')?.classList.contains('needs-manual-velmar-round-spec')));
   await chooseSelect('tops-hole-entry-mode', 'vt3000');
+  assert.deepEqual(await openingHeadings(), ['Round Diameter', 'Rectangular Width', 'Length']);
   await typeInto(app.page, `${roundRow} [data-field="round-diameter"]`, '0');
   await waitForSpec('19,19,23,23');
   // The production-entry table shows the flat top as a box of its outside size.
@@ -143,7 +146,7 @@ test('opening presets: delete and bring back the 30 in round preset; a 39 x 46 p
   assert.deepEqual(row, ['39', '46', 'inches', '1']);
 });
 
-test('a structure size that matches the form is selected; an edit makes it "Special"', async () => {
+test('structure sizes: a match is selected and an edit makes it "Special"; applied on Tops; tops loaded from Customs and Manholes', async () => {
   await click(app.page, '[data-tab="custom-structure"]');
   await app.page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-shared-custom-tab') === 'custom-structure');
   await app.page.evaluate(() => {
@@ -162,11 +165,64 @@ test('a structure size that matches the form is selected; an edit makes it "Spec
   assert.deepEqual(await shown(), ['e2e-box', 'E2E Box']);
   await typeInto(app.page, '#wall-thickness', '8');
   assert.deepEqual(await shown(), ['__special', 'Special']);
+
+  // On Tops the rectangular list offers the same size; choosing it fills the top, dimmed until edited.
+  await click(app.page, '[data-tab="tops"]');
+  await app.page.waitForFunction(() => document.getElementById('custom-structure')?.getAttribute('data-shared-custom-tab') === 'tops');
+  await click(app.page, '[data-tops-shape-value="rectangular"]');
+  await chooseSelect('tops-size-preset', 'e2e-box');
+  assert.deepEqual(await Promise.all(['inside-length', 'length-unit', 'inside-width', 'wall-thickness', 'top-thickness'].map(fieldValue)), ['4', 'feet', '4', '6', '6']);
+  assert.deepEqual(await shown(), ['e2e-box', 'E2E Box']);
+  await typeInto(app.page, '#top-thickness', '7');
+  assert.deepEqual(await shown(), ['__special', 'Special']);
+  const derived = await app.page.evaluate(() => ['inside-length', 'top-thickness'].map((id) => document.getElementById(id)?.classList.contains('tops-preset-derived')));
+  assert.deepEqual(derived, [true, false]);
+
+  // The Customs form (its wall now 8 in) and the manhole form as tops.
+  await click(app.page, '#load-top-from-custom-btn');
+  await app.page.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById('wall-thickness')).value === '8');
+  assert.deepEqual(await Promise.all(['tops-top-shape', 'inside-length', 'inside-width', 'top-thickness'].map(fieldValue)), ['rectangular', '4', '4', '6']);
+  await click(app.page, '#load-top-from-manhole-btn');
+  await app.page.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById('tops-top-shape')).value === 'round');
+  assert.equal(await fieldValue('inside-width'), await fieldValue('inside-length'));
+  assert.ok(Number(await fieldValue('inside-length')) > 0);
+  await click(app.page, '[data-tops-shape-value="rectangular"]');
 });
 
-test('presets survive a restart and stay in the host file', async () => {
+test('"Restore Top Opening Location Defaults" in Settings drops the saved opening locations', async () => {
+  await click(app.page, `${rectRow} [title="Add opening location preset"]`);
+  await answerDialog('Add Opening Location', 'E2E Spot');
+  assert.equal(await rowField(rectRow, 'top-hole-location'), 'user-e2e-spot');
+  await click(app.page, '#settings-menu-btn');
+  await click(app.page, '#restore-top-opening-locations-btn');
+  await app.page.waitForFunction(() => document.querySelector('.confirm-dialog-message')?.textContent === 'Restore default round and rectangular top opening locations?');
+  await answerDialog('Restore Opening Locations');
+  const stored = await app.page.evaluate(() => JSON.parse(localStorage.getItem('dovrin.topHoleLocationPresets.v1') ?? '{}'));
+  assert.deepEqual([stored.rect.length, stored.round.length], [19, 10]);
+  assert.ok(!stored.rect.some((entry) => entry.id === 'user-e2e-spot'));
+  await click(app.page, '[data-tab="tops"]');
+  await app.page.waitForFunction((row) => document.querySelector(`${row} [data-field="top-hole-location"]`)?.value === 'offset-top', rectRow);
+});
+
+test('presets and the placement fields of the opening rows survive a restart', async () => {
+  await typeInto(app.page, `${rectRow} [data-field="rect-width"]`, '24');
+  await typeInto(app.page, `${rectRow} [data-field="rect-length"]`, '24');
+  await chooseSelect(await app.page.evaluate((row) => document.querySelector(`${row} [data-field="top-hole-location"]`).id, rectRow), 'centered');
+  await typeInto(app.page, `${roundRow} [data-field="round-diameter"]`, '30');
+  await typeInto(app.page, `${roundRow} [data-field="top-hole-from-top"]`, '7.5');
+  const placement = async () => [
+    await rowField(rectRow, 'top-hole-location'), await rowField(roundRow, 'top-hole-location'), await rowField(roundRow, 'top-hole-from-top'),
+  ];
+  assert.deepEqual(await placement(), ['centered', 'custom', '7.5']);
+  await waitUntil(async () => {
+    const rows = (await app.invoke('cmd_load_custom_form_state', {})).value?.rows;
+    return rows?.rect_openings?.[0]?.fields?.['top-hole-location']?.value === 'centered'
+      && rows?.round_openings?.[0]?.fields?.['top-hole-from-top']?.value === '7.5';
+  }, { what: 'the host copy of the placement fields', timeout: 15000 });
   await app.stop();
   await start();
+  await app.page.waitForFunction((row) => document.querySelector(`${row} [data-field="top-hole-location"]`) !== null, roundRow);
+  assert.deepEqual(await placement(), ['centered', 'custom', '7.5']);
   assert.ok((await presetLabels(roundRow)).includes('30" Round'));
   const file = await app.invoke('cmd_load_opening_presets', {});
   assert.deepEqual(file.value.round.at(-1), { label: '30" Round', diameter_in: 30 });

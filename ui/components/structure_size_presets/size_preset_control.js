@@ -116,14 +116,24 @@ export function createSizePresetControl(pane, { tab, onApplied }) {
     }
     const zero = byId('tops-vt3000-zero-side');
     if (onTops && zero && preset.vt3000_zero_side) zero.value = String(preset.vt3000_zero_side);
+    // The default joint (none when the library lacks it) sets both sides; the preset's own
+    // side designs and modes, where the library has them, win over the default's.
+    const offers = (/** @type {HTMLInputElement | null} */ select, /** @type {string} */ value) => Boolean(select) && value !== ''
+      && [...(/** @type {HTMLSelectElement} */ (/** @type {unknown} */ (select))).options].some((option) => option.value === value);
     const joint = byId('default-joint-design');
-    if (joint && preset.default_joint_design_id !== undefined) {
-      const exists = [...(/** @type {HTMLSelectElement} */ (/** @type {unknown} */ (joint))).options].some((option) => option.value === preset.default_joint_design_id);
-      joint.value = exists ? String(preset.default_joint_design_id) : '';
+    if (joint) {
+      const id = String(preset.default_joint_design_id ?? '');
+      joint.value = offers(joint, id) ? id : '';
       joint.dispatchEvent(new Event('change', { bubbles: true }));
+      for (const [fieldId, key] of JOINT_FIELDS.slice(1)) {
+        const select = byId(fieldId);
+        const value = String(preset[key] ?? '');
+        if (select && offers(select, value)) select.value = value;
+      }
     }
-    applying = false;
+    // The workspace recalculates from this event; the fields just filled stay marked.
     byId('inside-length')?.dispatchEvent(new Event('input', { bubbles: true }));
+    applying = false;
     onApplied();
   }
 

@@ -3,6 +3,8 @@ import { registerScreen } from '../../framework/shell/screens.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
 import { writeStoredJson } from '../../framework/state/local_store.js';
 import { seedTopHoleLocationPresets } from './top_opening_locations.js';
+import { TOP_HOLE_LOCATIONS_CHANGED_EVENT } from './tops/locations.js';
+import { installRestoreLocationDefaults } from './tops/location_defaults.js';
 import { OPENING_PRESETS_CHANGED_EVENT, OPENING_PRESET_KEYS, completePresetSet } from './opening_presets.js';
 
 const TABS = [
@@ -23,8 +25,9 @@ registerScreen({
     [SHOW_BREAKDOWN_JOINTS_KEY, false],
     [TOP_HOLE_LOCATIONS_KEY, seedTopHoleLocationPresets()],
   ],
-  restoreRecords({ seeds }) {
+  restoreRecords({ seeds, announce }) {
     for (const key of [SHOW_BREAKDOWN_JOINTS_KEY, TOP_HOLE_LOCATIONS_KEY]) writeStoredJson(key, seeds.get(key));
+    announce(TOP_HOLE_LOCATIONS_CHANGED_EVENT);
   },
   restoreLibraries({ packaged, announce, saveToHost }) {
     if (!isRecord(packaged.opening_presets)) return;
@@ -34,6 +37,7 @@ registerScreen({
     saveToHost('cmd_save_opening_presets', presets, 'Failed to save opening presets:');
   },
   build(pane) {
+    installRestoreLocationDefaults();
     // The pane says which of its tabs is shown; empty while another pane is.
     pane.setAttribute('data-shared-custom-tab', TABS[0].key);
     window.addEventListener(TAB_CHANGED_EVENT, (event) => {

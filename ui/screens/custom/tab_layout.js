@@ -22,6 +22,8 @@ const SHOWN_ON = {
   'top-thickness': ['custom-structure', 'tops'],
   'top-extension': ['custom-structure', 'tops'],
   'mono-top-height': ['custom-structure', 'tops'],
+  'structure-size': ['custom-structure', 'tops'],
+  'load-top-from': ['tops'],
   'tops-top-shape': ['tops'],
   'tops-use-outside-dimensions': ['tops'],
   'joint-height-basis': ['custom-structure'],

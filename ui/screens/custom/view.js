@@ -21,6 +21,8 @@ import { card, checkbox, dimensionFields, fieldGroup, fillJointSelects, labelFor
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
 import { renderCustomBreakdown } from './breakdown/breakdown_view.js';
 import { attachTopsPlacement } from './tops/attach.js';
+import { createLoadTopButtons } from './tops/load_top_buttons.js';
+import { createSizePresetControl } from '../../components/structure_size_presets/size_preset_control.js';
 import { createEntryTable } from './production_entry/entry_table_view.js';
 import { shownEntryRows } from './production_entry/entry_rows.js';
 import { attachRowPresets } from '../../components/opening_presets/row_presets.js';
@@ -29,7 +31,6 @@ import { CUSTOM_FORM_STATE } from './form_state.js';
 import { buildCustomRequest, formJointGaps } from './request.js';
 import { EMPTY_RESULT, resultTexts } from './results_model.js';
 import { createSchedules, SCHEDULE_TABLES, WALL_TABLES } from './schedules.js';
-import { legacyFormSnapshot } from './legacy_form.js';
 import { SHOWN_PARTS, isShown, normaliseTab, tabLabels } from './tab_layout.js';
 import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from './joint_inputs.js';
 
@@ -109,8 +110,10 @@ export function buildCustomWorkspace(pane) {
     button({ className: 'segmented-btn', text: 'Rectangular', attributes: { 'data-tops-shape-value': 'rectangular' } }),
   ] });
   const structureTitle = element('h3', { className: 'custom-card-title structure-section-title', text: 'Structure' });
+  const sizeControlSlot = element('div', { className: 'custom-size-presets', attributes: { 'data-custom-part': 'structure-size' } });
   const structure = element('section', { className: 'custom-card', children: [
     structureTitle,
+    sizeControlSlot,
     element('div', { className: 'custom-field', attributes: { 'data-custom-part': 'tops-top-shape' }, children: [shapeButtons, shapeInput] }),
     checkbox('tops-use-outside-dimensions', 'Use Outside Top Dimensions', false),
     element('div', { className: 'custom-grid', children: DIMENSIONS.filter(([key]) => key !== 'capacityDeduction').map(([key]) => dims[key].group) }),
@@ -138,7 +141,7 @@ export function buildCustomWorkspace(pane) {
   const root = element('div', { className: 'custom-layout', children: [inputs, results] });
   pane.append(root);
   // Top-opening placement (Tops tab) and the opening presets on every opening row.
-  attachTopsPlacement(pane, { onChange: () => calculateSoon() });
+  const tops = attachTopsPlacement(pane, { onChange: () => calculateSoon() });
   attachRowPresets(pane, { isContinuation: (row) => row.hasAttribute('data-wall-opening-auto-fill') });
   void loadOpeningPresets();
   /** One of the workspace's own controls. @param {string} id */
@@ -468,10 +471,23 @@ export function buildCustomWorkspace(pane) {
         ? Object.fromEntries(Object.entries(selections).filter(([, value]) => typeof value === 'string')) : {};
       expansion = readExpansion(record.breakdown);
       panels.applySnapshot(record);
+      sizeControl.restore(String(/** @type {{ value?: unknown } | undefined} */ (snapshot.fields['tops-size-preset'])?.value ?? ''));
+      tops.restoreRows(snapshot.rows);
       redrawAfterApply();
     },
     activeSharedTab: () => tab,
   }, CUSTOM_FORM_STATE);
+
+  // Structure sizes (Customs and Tops); on Tops also the top of another workspace's form.
+  const sizeControl = createSizePresetControl(pane, { tab: () => (tab === 'tops' ? 'tops' : 'custom'), onApplied: () => {} });
+  sizeControlSlot.append(sizeControl.element, createLoadTopButtons({
+    capture: formState.capture,
+    apply: (snapshot) => {
+      quietly(() => formState.apply(snapshot));
+      // As after an edit: recalculation, autosave and the size selection follow.
+      field('inside-length').dispatchEvent(new Event('input', { bubbles: true }));
+    },
+  }));
 
   function redrawAfterApply() {
     refreshJointSelects();
@@ -561,6 +577,7 @@ export function buildCustomWorkspace(pane) {
     applyDefaultJoint();
     gapSelections = {};
     panels.clearAll();
+    sizeControl.restore('');
     refreshMeasurementFields(root);
     refreshSchedules();
     refreshLayout();
@@ -614,17 +631,6 @@ export function buildCustomWorkspace(pane) {
           } finally {
             quiet = false;
           }
-          await formState.saveNow();
-          calculateSoon(0);
-        },
-        async applyLegacyRequest(controls) {
-          quietly(() => {
-            // Fresh rows, so that nothing of the rows before stays in them.
-            for (const table of SCHEDULE_TABLES) schedules.resetTable(table);
-            formState.apply(legacyFormSnapshot(formState.capture(), controls, getSettings()));
-            refreshSchedules();
-            refreshLayout();
-          });
           await formState.saveNow();
           calculateSoon(0);
         },

@@ -40,6 +40,7 @@ test('what each tab shows', () => {
     ['subtract-wall-opening-price', [true, false, true]], ['capacity-deduction', [true, false, false]], ['default-joint-design', [true, true, false]],
     ['riser-schedule', [true, false, false]], ['wall-openings', [true, false, true]], ['base-gallons-detail', [true, false, false]],
     ['wall-opening-weight-result', [false, false, true]], ['tops-hole-entry-mode', [false, true, false]],
+    ['structure-size', [true, true, false]], ['load-top-from', [false, true, false]],
   ];
   for (const [part, expected] of cases) {
     assert.deepEqual(['custom-structure', 'tops', 'weir-walls'].map((tab) => isShown(/** @type {any} */ (part), /** @type {any} */ (tab), { roundTop: false })), expected, part);

@@ -5,6 +5,7 @@ import { measurementInches } from '../../../framework/measure/measurement_field.
 import { getSettings } from '../../../framework/settings/settings_store.js';
 import { TAB_CHANGED_EVENT } from '../../../framework/shell/tabs_model.js';
 import { createTopsPlacement } from './tops_view.js';
+import { TOP_HOLE_LOCATIONS_CHANGED_EVENT } from './locations.js';
 
 /**
  * @param {HTMLElement} pane the `custom-structure` pane
@@ -39,6 +40,7 @@ export function attachTopsPlacement(pane, { onChange }) {
       pane.classList.toggle('tops-placement-shown', shown());
       tops.panel.hidden = !shown();
       if (shown()) tops.update();
+      else tops.relabelHeadings(false);
     });
   };
   for (const id of ['round-openings-schedule', 'rect-openings-schedule']) {
@@ -53,6 +55,16 @@ export function attachTopsPlacement(pane, { onChange }) {
   });
   pane.addEventListener('custom-results-drawn', refresh);
   window.addEventListener(TAB_CHANGED_EVENT, refresh);
+  window.addEventListener(TOP_HOLE_LOCATIONS_CHANGED_EVENT, () => {
+    tops.reloadLocations();
+    refresh();
+  });
   refresh();
-  return tops;
+  return {
+    /** @param {Record<string, unknown>} savedRows a snapshot's rows by table */
+    restoreRows(savedRows) {
+      tops.restoreRows(savedRows);
+      refresh();
+    },
+  };
 }

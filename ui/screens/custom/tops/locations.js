@@ -16,6 +16,8 @@ import { seedTopHoleLocationPresets } from '../top_opening_locations.js';
 /** @typedef {{ round: LocationPreset[], rect: LocationPreset[] }} LocationPresetLists */
 
 export const TOP_HOLE_LOCATION_PRESETS_KEY = 'dovrin.topHoleLocationPresets.v1';
+/** Window event after another owner rewrote the stored location lists. */
+export const TOP_HOLE_LOCATIONS_CHANGED_EVENT = 'dovrin-top-hole-locations-changed';
 
 const DIAGONAL_LOCATIONS = [
   ['diagonal-lower-left', 'Offset Lower Left'], ['diagonal-lower-right', 'Offset Lower Right'],

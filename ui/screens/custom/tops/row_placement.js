@@ -74,3 +74,28 @@ export function resolveRowPlacement({ geometry, opening, location, userPreset = 
   }
   return result;
 }
+
+/** @typedef {{ location: string, fromTop: string, fromTopUnit: string, fromLeft: string, fromLeftUnit: string, stepOffsets: Record<string, string> }} SavedPlacement */
+
+/**
+ * The placement fields of a saved opening row, with the defaults where it has none.
+ * @param {unknown} record the row's record of a form-state snapshot
+ * @param {string} smallUnit the unit of the "from" fields when none is saved
+ * @param {readonly string[]} walls
+ * @returns {SavedPlacement}
+ */
+export function savedPlacement(record, smallUnit, walls) {
+  const fields = record !== null && typeof record === 'object' ? /** @type {Record<string, unknown>} */ (record).fields : null;
+  const text = (/** @type {string} */ name, /** @type {string} */ fallback) => {
+    const field = fields !== null && typeof fields === 'object' ? /** @type {Record<string, { value?: unknown }>} */ (fields)[name] : undefined;
+    return typeof field?.value === 'string' && field.value !== '' ? field.value : fallback;
+  };
+  return {
+    location: text('top-hole-location', 'offset-top'),
+    fromTop: text('top-hole-from-top', '0'),
+    fromTopUnit: text('top-hole-from-top-unit', smallUnit),
+    fromLeft: text('top-hole-from-left', '0'),
+    fromLeftUnit: text('top-hole-from-left-unit', smallUnit),
+    stepOffsets: Object.fromEntries(walls.map((wall) => [wall, text(`top-hole-step-offset-${wall}`, '0')])),
+  };
+}

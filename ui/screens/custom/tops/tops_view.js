@@ -11,9 +11,9 @@ import { readStoredJsonOr, writeStoredJson } from '../../../framework/state/loca
 import {
   topGeometry, holeRoundingStep, holeSpecText, roundOffset, zeroSide, ZERO_SIDE_EDGES, velmarOrientation, velmarSwapsSizes,
 } from './placement.js';
-import { resolveRowPlacement } from './row_placement.js';
+import { resolveRowPlacement, savedPlacement } from './row_placement.js';
 import {
-  TOP_HOLE_LOCATION_PRESETS_KEY, locationPresetLists, defaultLocationPresetLists, locationOptions, keptLocation,
+  TOP_HOLE_LOCATION_PRESETS_KEY, locationPresetLists, locationOptions, keptLocation,
   addLocationPreset, saveLocationPreset, renameLocationPreset, removalQuestion, offsetDescription,
 } from './locations.js';
 import { stepWalls, stepPoint, stepPillText, stepListLabel } from './steps.js';
@@ -30,6 +30,8 @@ linkStylesheet(new URL('./tops.css', import.meta.url).href);
 const SVG_NS = 'http://www.w3.org/2000/svg';
 const STEP_MOVE_IN = 1;
 const EDGE_WORDS = /** @type {Record<string, string>} */ ({ top: 'Top', right: 'Right', bottom: 'Bottom', left: 'Left' });
+/** Top-opening schedule headings in the Velmar entry mode, by their usual text. */
+const VELMAR_HEADINGS = /** @type {Record<string, string>} */ ({ 'Round Diameter': 'Open Diameter', 'Rectangular Width': 'Open Side 1', Length: 'Open Side 2' });
 
 /**
  * @param {object} options
@@ -223,13 +225,46 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
     onChange();
   }
 
-  /** Replaces both location lists with the built-in ones. */
-  async function restoreLocationDefaults() {
-    if (!await confirmDialog({ title: 'Restore Opening Locations', message: 'Restore default round and rectangular top opening locations?', confirmLabel: 'Restore', cancelLabel: 'Cancel' })) return false;
-    lists = defaultLocationPresetLists();
-    storeLists();
-    update();
-    return true;
+  /** Takes the stored location lists again after another owner rewrote them. */
+  function reloadLocations() {
+    lists = locationPresetLists(readStoredJsonOr(TOP_HOLE_LOCATION_PRESETS_KEY, null));
+  }
+
+  /**
+   * Puts a snapshot's placement fields back on the opening rows: the form state cannot,
+   * as the fields are built after the rows.
+   * @param {Record<string, unknown>} savedRows the snapshot's rows by table
+   */
+  function restoreRows(savedRows) {
+    const small = system() === 'metric' ? 'millimeters' : 'inches';
+    for (const [table, marker] of [['rect_openings', 'data-rect-opening-row'], ['round_openings', 'data-round-opening-row']]) {
+      const records = Array.isArray(savedRows?.[table]) ? /** @type {unknown[]} */ (savedRows[table]) : [];
+      root.querySelectorAll(`[${marker}]`).forEach((node, index) => {
+        const row = /** @type {HTMLElement} */ (node);
+        const controls = controlsOf(row);
+        attachRow(row, controls);
+        const saved = savedPlacement(records[index], small, STEP_WALLS);
+        row.dataset.topsLocation = saved.location;
+        delete row.dataset.velmarOrientation;
+        for (const [input, text, unit] of /** @type {const} */ ([[controls.fromTop, saved.fromTop, saved.fromTopUnit], [controls.fromLeft, saved.fromLeft, saved.fromLeftUnit]])) {
+          const unitSelect = unitSelectOf(input);
+          if (unitSelect && [...unitSelect.options].some((option) => option.value === unit)) unitSelect.value = unit;
+          input.value = text;
+          refreshMeasurementField(input);
+        }
+        for (const wall of STEP_WALLS) controls.stepOffsets[wall].value = saved.stepOffsets[wall];
+      });
+    }
+  }
+
+  /** The opening schedules' size headings follow the entry mode. @param {boolean} velmar */
+  function relabelHeadings(velmar) {
+    for (const span of root.querySelectorAll('.schedule-round-openings .schedule-heading > span, .schedule-rect-openings .schedule-heading > span')) {
+      const usual = /** @type {HTMLElement} */ (span).dataset.usualHeading ?? span.textContent ?? '';
+      if (!(usual in VELMAR_HEADINGS)) continue;
+      /** @type {HTMLElement} */ (span).dataset.usualHeading = usual;
+      span.textContent = velmar ? VELMAR_HEADINGS[usual] : usual;
+    }
   }
 
   function update() {
@@ -281,6 +316,7 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
     warning.hidden = !needsManual;
     specRow.classList.toggle('needs-manual-velmar-round-spec', needsManual);
     setupRow.hidden = mode !== 'velmar';
+    relabelHeadings(mode === 'velmar');
     const picture = topDrawingMarkup({ geometry, openings: drawn, showSteps: showSteps.checked, lengthText });
     drawing.setAttribute('viewBox', `0 0 ${DRAWING_WIDTH} ${picture.height}`);
     drawing.innerHTML = picture.markup;
@@ -331,5 +367,5 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
     drawIcons(controls.stepResults);
   }
 
-  return { panel, update, restoreLocationDefaults };
+  return { panel, update, restoreRows, reloadLocations, relabelHeadings };
 }
