@@ -42,6 +42,24 @@ export function dropdownPlacement(trigger, viewportHeight) {
 }
 
 /**
+ * The choice a navigation key moves to from `current` among `count` choices (clamped at
+ * the ends), or null for any other key.
+ * @param {string} key
+ * @param {number} current the focused choice, -1 for none
+ * @param {number} count
+ */
+export function nextChoiceIndex(key, current, count) {
+  if (count === 0) return null;
+  switch (key) {
+    case 'ArrowDown': return current < 0 ? 0 : Math.min(count - 1, current + 1);
+    case 'ArrowUp': return current < 0 ? count - 1 : Math.max(0, current - 1);
+    case 'Home': return 0;
+    case 'End': return count - 1;
+    default: return null;
+  }
+}
+
+/**
  * Names the trigger after the select's own name, else after its field's label: by
  * reference when the label has an id, so that a label that follows the unit system
  * keeps naming it.
@@ -82,7 +100,10 @@ export function createOptionDropdown(select, { onDelete, onPreview, placeholder 
 
   function close() {
     if (list) onPreview?.(null);
+    // Focus inside the list goes back to the trigger rather than to the page.
+    const hadFocus = Boolean(list?.contains(document.activeElement));
     list?.remove();
+    if (hadFocus) trigger.focus();
     list = null;
     trigger.setAttribute('aria-expanded', 'false');
     openLists.delete(close);
@@ -125,6 +146,7 @@ export function createOptionDropdown(select, { onDelete, onPreview, placeholder 
       list.append(row);
     }
     if (onPreview) list.addEventListener('mouseleave', () => onPreview(null));
+    list.addEventListener('keydown', onListKey);
     list.style.left = `${rect.left}px`;
     list.style.width = `${rect.width}px`;
     list.style.maxHeight = `${placement.height}px`;
@@ -136,7 +158,30 @@ export function createOptionDropdown(select, { onDelete, onPreview, placeholder 
     /** @type {HTMLElement | null} */ (list.querySelector('.active') ?? list.querySelector('button'))?.focus();
   }
 
+  /** Arrows, Home and End move between the choices; Delete removes the focused one when it may be removed. @param {KeyboardEvent} event */
+  function onListKey(event) {
+    const choices = /** @type {HTMLElement[]} */ ([...(list?.querySelectorAll('.option-dropdown-choice') ?? [])]);
+    const current = choices.findIndex((choice) => choice.closest('.option-dropdown-row')?.contains(document.activeElement));
+    if (event.key === 'Delete' && current >= 0) {
+      const remove = /** @type {HTMLElement | null | undefined} */ (choices[current].closest('.option-dropdown-row')?.querySelector('.option-dropdown-delete'));
+      if (remove) {
+        event.preventDefault();
+        remove.click();
+      }
+      return;
+    }
+    const next = nextChoiceIndex(event.key, current, choices.length);
+    if (next === null) return;
+    event.preventDefault();
+    choices[next].focus();
+  }
+
   trigger.addEventListener('click', () => (list ? close() : open()));
+  trigger.addEventListener('keydown', (event) => {
+    if (list || (event.key !== 'ArrowDown' && event.key !== 'ArrowUp')) return;
+    event.preventDefault();
+    open();
+  });
 
   /**
    * Redraws the options with `value` chosen.

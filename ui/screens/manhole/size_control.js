@@ -1,9 +1,10 @@
-// The manhole size control: the size list in a select ("Special" when the fields match no
-// size), add, save and rename with their messages, applying a size to the fields, and the
-// list kept in local storage and in the host's store.
+// The manhole size control: the size list in a drop-down ("Special" when the fields match no
+// size; sizes made here carry a delete button), add, save and rename with their messages,
+// applying a size to the fields, and the list kept in local storage and in the host's store.
 import { element, button } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { confirmDialog, messageDialog, promptDialog } from '../../framework/widgets/dialog.js';
+import { createOptionDropdown } from '../../framework/widgets/option_dropdown.js';
 import { measurementInches, refreshMeasurementField } from '../../framework/measure/measurement_field.js';
 import { formatTrimmed } from '../../framework/measure/rounding.js';
 import { inchesPerUnit, mapUnitToSystem } from '../../framework/measure/units.js';
@@ -12,7 +13,7 @@ import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_s
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { MANHOLE_SIZES_KEY, STRUCTURE_SIZES_CHANGED_EVENT } from '../../components/structure_sizes/size_store.js';
 import { normaliseManholeSizes } from '../../components/structure_sizes/size_records.js';
-import { SPECIAL_MANHOLE_SIZE, matchingSize, sizeFromFields, sizeLabel, sizeMatches, sizeNamed } from './sizes_model.js';
+import { SPECIAL_MANHOLE_SIZE, deletableHere, matchingSize, sizeDropdownOptions, sizeFromFields, sizeLabel, sizeMatches, sizeNamed } from './sizes_model.js';
 
 /** @typedef {import('./sizes_model.js').SizeRecord} SizeRecord */
 /** @typedef {import('./sizes_model.js').SizeFields} SizeFields */
@@ -40,8 +41,9 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
   const add = iconButton('add-manhole-size-btn', 'Add new manhole size', 'plus');
   const save = iconButton('save-manhole-size-btn', 'Save changes to selected manhole size', 'save');
   const rename = iconButton('rename-manhole-size-btn', 'Rename selected manhole size', 'pencil');
-  const remove = iconButton('delete-manhole-size-btn', 'Delete manhole size', 'trash-2');
-  const control = element('div', { className: 'custom-control manhole-size-control', children: [select, add, save, rename, remove] });
+  const control = element('div', { className: 'custom-control manhole-size-control', children: [select, add, save, rename] });
+  const dropdown = createOptionDropdown(select, { placeholder: 'Select Manhole Size', onDelete: (id) => void deleteSize(id) });
+  dropdown.trigger.classList.add('manhole-size-select');
 
   /** @type {SizeRecord[]} */
   let sizes = normaliseManholeSizes(readStoredJsonOr(MANHOLE_SIZES_KEY, []));
@@ -49,14 +51,10 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
 
   const selected = () => sizes.find((size) => size.id === select.value) ?? (special ? null : sizes[0] ?? null);
 
-  function fill() {
-    const previous = select.value;
-    select.replaceChildren(
-      ...(special ? [new Option('Special', SPECIAL_MANHOLE_SIZE)] : []),
-      ...sizes.map((size) => new Option(sizeLabel(size), String(size.id))),
-    );
-    const kept = sizes.find((size) => size.id === previous || String(size.diameter_in) === previous);
-    select.value = special ? SPECIAL_MANHOLE_SIZE : String(kept?.id ?? sizes[0]?.id ?? '');
+  /** Redraws the list with `chosen` selected when it still exists, else the first size. */
+  function fill(chosen = select.value) {
+    const kept = sizes.find((size) => size.id === chosen || String(size.diameter_in) === chosen);
+    dropdown.render(sizeDropdownOptions(sizes, special), special ? SPECIAL_MANHOLE_SIZE : String(kept?.id ?? sizes[0]?.id ?? ''));
   }
 
   /** @returns {SizeFields} */
@@ -111,8 +109,7 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
       if (typeof size[modeKey] === 'string' && size[modeKey]) mode.value = String(size[modeKey]);
     }
     special = false;
-    fill();
-    select.value = String(size.id);
+    fill(String(size.id));
     markDerived(true);
   }
 
@@ -121,14 +118,36 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     const match = matchingSize(sizes, select.value, currentFields());
     if (match) {
       special = false;
-      fill();
-      select.value = String(match.id);
+      fill(String(match.id));
       markDerived(true);
     } else if (!special) {
       special = true;
       fill();
       markDerived(false);
     }
+  }
+
+  /** Deletes a size made here after asking; the others point to Settings. @param {string} id */
+  async function deleteSize(id) {
+    const size = sizes.find((entry) => String(entry.id) === id);
+    if (!size) return;
+    if (!deletableHere(size)) {
+      await messageDialog('Delete Manhole', 'Default manhole sizes can only be deleted from Settings.');
+      return;
+    }
+    const sure = await confirmDialog({
+      title: 'Delete Manhole', message: `Delete "${sizeLabel(size)}" from the manhole size list?`, confirmLabel: 'Delete', cancelLabel: 'Cancel',
+    });
+    if (!sure) return;
+    const wasSelected = !special && selected() === size;
+    await saveList(sizes.filter((entry) => entry !== size));
+    if (!wasSelected) {
+      fill();
+      return;
+    }
+    fill(String(sizes[0]?.id ?? ''));
+    applySelected();
+    onApplied();
   }
 
   /** @param {SizeRecord[]} next */
@@ -160,8 +179,7 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     const made = normaliseManholeSizes([sizeFromFields(fields, { id: '', label: name.trim(), source: 'calculator' })])[0];
     await saveList([...sizes, made]);
     special = false;
-    fill();
-    select.value = String(made.id);
+    fill(String(made.id));
     markDerived(true);
     onApplied();
   }
@@ -180,8 +198,7 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     }
     const source = typeof size.source === 'string' ? size.source : undefined;
     await saveList(sizes.map((entry) => (entry === size ? sizeFromFields(fields, { id: String(size.id), label: String(size.label ?? ''), source }) : entry)));
-    fill();
-    select.value = String(size.id);
+    fill(String(size.id));
     save.replaceChildren(iconElement('check', 14), element('span', { className: 'visually-hidden', text: 'Manhole size saved' }));
     setTimeout(() => save.replaceChildren(iconElement('save', 14)), 1200);
   });
@@ -195,26 +212,7 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
       return;
     }
     await saveList(sizes.map((entry) => (entry === size ? { ...entry, label: name.trim() } : entry)));
-    fill();
-    select.value = String(size.id);
-  });
-  remove.addEventListener('click', async () => {
-    const size = special ? null : selected();
-    if (!size) return;
-    if (String(size.source ?? '').trim() !== 'calculator') {
-      await messageDialog('Delete Manhole', 'Default manhole sizes can only be deleted from Settings.');
-      return;
-    }
-    const sure = await confirmDialog({
-      title: 'Delete Manhole', message: `Delete "${sizeLabel(size)}" from the manhole size list?`, confirmLabel: 'Delete', cancelLabel: 'Cancel',
-    });
-    if (!sure) return;
-    await saveList(sizes.filter((entry) => entry !== size));
-    special = false;
-    fill();
-    select.value = String(sizes[0]?.id ?? '');
-    applySelected();
-    onApplied();
+    fill(String(size.id));
   });
   select.addEventListener('change', () => {
     if (select.value === SPECIAL_MANHOLE_SIZE) return;
@@ -233,11 +231,13 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     control,
     applySelected,
     followFields,
+    /** "Clear All": the choice stays, the fields are no longer dimmed. */
+    clearMarks: () => markDerived(false),
     /** After a restore: the restored choice stays; its fields are dimmed when they still match it. */
     markIfMatching() {
       // A saved "Special" finds no option to select and leaves the select empty.
       special = select.value === SPECIAL_MANHOLE_SIZE || select.value === '';
-      if (special) fill();
+      fill();
       const size = selected();
       markDerived(Boolean(size && sizeMatches(size, currentFields())));
     },

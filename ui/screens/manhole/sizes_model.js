@@ -71,3 +71,24 @@ export function sizeNamed(sizes, name, exceptId = '') {
 
 /** @param {SizeRecord} size */
 export const sizeLabel = (size) => String(size.label ?? '').trim() || 'Unnamed Manhole Size';
+
+/** Only sizes made in the workspace may be deleted there. @param {SizeRecord} size */
+export const deletableHere = (size) => String(size.source ?? '').trim() === 'calculator';
+
+/**
+ * The drop-down's entries: "Special" first while that state is on, then every size, those
+ * made in the workspace with their delete button.
+ * @param {SizeRecord[]} sizes
+ * @param {boolean} special
+ * @returns {import('../../framework/widgets/option_dropdown.js').DropdownOption[]}
+ */
+export function sizeDropdownOptions(sizes, special) {
+  return [
+    ...(special ? [{ value: SPECIAL_MANHOLE_SIZE, label: 'Special' }] : []),
+    ...sizes.map((size) => ({
+      value: String(size.id),
+      label: sizeLabel(size),
+      ...(deletableHere(size) ? { deleteLabel: 'Delete manhole size', deleteAriaLabel: `Delete ${sizeLabel(size)}` } : {}),
+    })),
+  ];
+}

@@ -1,7 +1,7 @@
 // Matching the manhole fields against the size list, and the name checks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { matchingSize, sizeFromFields, sizeNamed } from '../../../../ui/screens/manhole/sizes_model.js';
+import { matchingSize, sizeDropdownOptions, sizeFromFields, sizeNamed } from '../../../../ui/screens/manhole/sizes_model.js';
 import { builtInManholeSizes } from '../../../../ui/components/structure_sizes/size_records.js';
 
 const sizes = builtInManholeSizes();
@@ -29,4 +29,16 @@ test('names clash without regard to case or blanks; a size made from the fields 
     id: 'x', label: 'Mine', source: 'calculator', diameter_in: 48, wall_thickness_in: 5, base_wall_height_in: 0, base_slab_thickness_in: 6,
     base_extension_in: 4, top_slab_thickness_in: 8, top_extension_in: 0, mono_top_height_in: 0, joint_height_basis: 'inside',
   });
+});
+
+test('the drop-down lists "Special" only in that state, and a delete button only on sizes made here', () => {
+  const made = { ...sizes[0], id: 'custom-mine', label: ' Mine ', source: 'calculator' };
+  const unnamed = { ...sizes[1], id: 'settings-60', label: '', source: 'settings' };
+  assert.deepEqual(sizeDropdownOptions([made, unnamed], true), [
+    { value: '__special_manhole_size__', label: 'Special' },
+    { value: 'custom-mine', label: 'Mine', deleteLabel: 'Delete manhole size', deleteAriaLabel: 'Delete Mine' },
+    { value: 'settings-60', label: 'Unnamed Manhole Size' },
+  ]);
+  assert.deepEqual(sizeDropdownOptions(sizes, false).map((option) => [option.label, 'deleteLabel' in option]),
+    [['48 inch Manhole', false], ['60 inch Manhole', false], ['72 inch Manhole', false]]);
 });
