@@ -144,18 +144,32 @@ test('a new size and a riser stored as 42993 inches survive a restart: the size 
   assert.deepEqual([await valueOf(riser), await valueOf('#manhole [data-riser-row] [data-field="riser-height-unit"]')], ['4', 'feet']);
 });
 
-test('only sizes made here are deleted here; a built-in size points to Settings', async () => {
-  await choose(`${P}manhole-size`, 'default-48-inch');
-  await click(app.page, `${P}delete-manhole-size-btn`);
-  await app.page.waitForFunction(() => document.querySelector('.confirm-dialog-message')?.textContent === 'Default manhole sizes can only be deleted from Settings.');
-  await click(app.page, '.confirm-dialog-confirm');
+test('the size drop-down: only sizes made here carry a delete button; arrows, Delete and Escape work from the keyboard', async () => {
   const made = await app.page.evaluate(() => [...document.getElementById('manhole-clone-manhole-size').options].find((option) => option.textContent === 'Test 50')?.value);
   await choose(`${P}manhole-size`, made);
-  await click(app.page, `${P}delete-manhole-size-btn`);
+  const trigger = '#manhole .manhole-size-control .option-dropdown-trigger';
+  assert.equal(await app.page.evaluate((target) => document.querySelector(target)?.textContent, trigger), 'Test 50');
+  await app.page.focus(trigger);
+  await app.page.keyboard.press('ArrowDown');
+  await app.page.waitForFunction(() => document.activeElement?.classList.contains('option-dropdown-choice'));
+  const rows = await app.page.evaluate(() => [...document.querySelectorAll('.option-dropdown-list .option-dropdown-row')]
+    .map((row) => [row.querySelector('.option-dropdown-choice')?.textContent, row.querySelector('.option-dropdown-delete')?.getAttribute('aria-label') ?? null]));
+  assert.deepEqual(rows, [['48 inch Manhole', null], ['Test 50', 'Delete Test 50'], ['60 inch Manhole', null], ['72 inch Manhole', null]]);
+  assert.equal(await app.page.evaluate(() => document.activeElement?.textContent), 'Test 50');
+  await app.page.keyboard.press('ArrowUp');
+  assert.equal(await app.page.evaluate(() => document.activeElement?.textContent), '48 inch Manhole');
+  await app.page.keyboard.press('Escape');
+  await app.page.waitForFunction((target) => !document.querySelector('.option-dropdown-list') && document.activeElement === document.querySelector(target), trigger);
+
+  await app.page.keyboard.press('ArrowDown');
+  await app.page.waitForFunction(() => document.activeElement?.textContent === 'Test 50');
+  await app.page.keyboard.press('Delete');
   await app.page.waitForFunction(() => document.querySelector('.confirm-dialog-message')?.textContent === 'Delete "Test 50" from the manhole size list?');
   await click(app.page, '.confirm-dialog-confirm');
   await app.page.waitForFunction(() => ![...document.getElementById('manhole-clone-manhole-size').options].some((option) => option.textContent === 'Test 50'));
+  // The deleted size was the selected one: the first size is chosen and applied.
   assert.equal(await valueOf(`${P}manhole-size`), 'default-48-inch');
+  assert.equal(await valueOf(`${P}inside-width`), '48');
   const { value: stored } = await app.invoke('cmd_load_manhole_size_presets', {});
   assert.ok(!stored.some((size) => size.label === 'Test 50'));
 });
@@ -173,9 +187,40 @@ test('in metric a price of 100 per m³ and 2400 KG per m³ are sent per cubic ya
     const request = await lastRequest();
     assert.ok(Math.abs(request.price_per_cy - 76.4554857984) < 1e-9, String(request.price_per_cy));
     assert.equal(request.weight_unit, 'kg');
+    await click(app.page, '#manhole [data-custom-part="capacity-deduction"] .unit-toggle-btn[data-value="meters"]');
+    await typeFields([['capacity-deduction', '0.3']]);
+    await app.page.waitForFunction(() => document.getElementById('manhole-clone-structure-gallons-label')?.textContent === 'Structure Liters (-300)', null, { timeout: 15000 });
   } finally {
     await click(app.page, '#settings-menu-btn');
     await click(app.page, '.segmented-btn[data-value="imperial"]');
     await click(app.page, '[data-tab="manhole"]');
   }
+});
+
+test('a profile applied in the tab replaces the size list and shows its form; the list survives a restart', async () => {
+  await app.page.evaluate(async () => {
+    const module = (/** @type {string} */ path) => import(new URL(path, document.baseURI).href);
+    const { applySetup } = await module('components/profile_manager/setup_state.js');
+    const { captureWorkspaceForm } = await module('components/profile_manager/profile_participants.js');
+    const form = captureWorkspaceForm('manhole');
+    for (const [id, value] of [['manhole-size', 'profile-54'], ['inside-width', '54'], ['width-unit', 'inches'], ['inside-length', '54'], ['length-unit', 'inches']]) form.fields[id] = { value };
+    const size = { id: 'profile-54', label: 'Profile 54', diameter_in: 54, wall_thickness_in: 5, base_slab_thickness_in: 6, base_extension_in: 4, top_slab_thickness_in: 8, top_extension_in: 0 };
+    await applySetup({ manhole: { form_state: form, manhole_size_presets: [size] } }, () => ({}));
+  });
+  const shown = () => app.page.evaluate(() => [...document.getElementById('manhole-clone-manhole-size').options].map((option) => option.textContent));
+  assert.deepEqual(await shown(), ['Profile 54']);
+  assert.equal(await app.page.evaluate((target) => document.querySelector(target)?.textContent, '#manhole .manhole-size-control .option-dropdown-trigger'), 'Profile 54');
+  assert.equal(await valueOf(`${P}inside-width`), '54');
+  const { value: stored } = await app.invoke('cmd_load_manhole_size_presets', {});
+  assert.deepEqual(stored.map((size) => size.id), ['profile-54']);
+  await app.stop();
+  await start();
+  assert.deepEqual(await shown(), ['Profile 54']);
+});
+
+test('Clear All: zeros, a capacity deduction of 1 ft, no results; the size choice stays', async () => {
+  await click(app.page, `${P}clear-manhole-btn`);
+  await app.page.waitForFunction(() => document.getElementById('manhole-clone-structure-gallons-label')?.textContent === "Structure Gallons (-1')");
+  assert.deepEqual([await valueOf(`${P}inside-width`), await valueOf(`${P}capacity-deduction`), await valueOf(`${P}manhole-size`)], ['0', '1', 'profile-54']);
+  assert.equal(await app.page.evaluate(() => document.querySelectorAll('#manhole .manhole-size-derived').length), 0);
 });

@@ -4,7 +4,11 @@
 import { element, button } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, mapUnitToSystem } from '../../framework/measure/units.js';
+import { refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
+import { normaliseWeightUnit } from '../../framework/measure/units.js';
+import { getSettings } from '../../framework/settings/settings_store.js';
 import { jointDisplayName, sortedByName } from '../joint_library/joint_model.js';
+import { followGlobalPricing } from '../calculator_fields/concrete_pricing.js';
 
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
 /** @typedef {{ input: HTMLInputElement, select: HTMLSelectElement, group: HTMLElement }} DimensionField */
@@ -113,6 +117,19 @@ export function pricingAndJointFields() {
       checkbox('subtract-wall-opening-price', 'Deduct Wall Opening CY From Price'),
     ] }),
   };
+}
+
+/**
+ * "Clear All": weight unit, unit weight and price back to the global settings.
+ * @param {{ unitWeight: HTMLInputElement, weightUnit: HTMLSelectElement, price: HTMLInputElement }} fields
+ */
+export function resetPricing({ unitWeight, weightUnit, price }) {
+  const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, getSettings(), getSettings(), true);
+  setWeightUnitSystem(weightUnit, getSettings());
+  weightUnit.value = pricing.weightUnit;
+  unitWeight.value = pricing.unitWeight;
+  price.value = pricing.price;
+  refreshUnitWeightToggle(weightUnit);
 }
 
 /**

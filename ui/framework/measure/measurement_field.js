@@ -157,8 +157,9 @@ function wireSelection(input, box) {
  * inputs may share one select; only the first shows the unit toggle.
  * @param {HTMLInputElement} input
  * @param {HTMLSelectElement} select
+ * @param {{ steppers?: boolean }} [options] `steppers: false` leaves out the − / + buttons
  */
-export function enhanceMeasurementField(input, select) {
+export function enhanceMeasurementField(input, select, { steppers = true } = {}) {
   if (inputSelects.has(input)) return;
   input.type = 'text';
   input.inputMode = 'decimal';
@@ -171,7 +172,7 @@ export function enhanceMeasurementField(input, select) {
   const increase = button({ className: 'measurement-step-btn', title: 'Increase measurement', children: [iconElement('plus', 14)] });
   decrease.tabIndex = -1;
   increase.tabIndex = -1;
-  const field = element('span', { className: 'measurement-field', children: [decrease, box, increase] });
+  const field = element('span', { className: 'measurement-field', children: steppers ? [decrease, box, increase] : [box] });
   input.replaceWith(field);
   box.append(input, element('span', { className: 'measurement-symbol', attributes: { 'aria-hidden': 'true' } }));
 

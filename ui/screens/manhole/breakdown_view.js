@@ -1,7 +1,7 @@
 // The manhole breakdown under the results: the "Show Joints" switch and the table of pieces.
 import { element } from '../../framework/widgets/dom.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
-import { renderBreakdownTable } from '../../components/breakdown_table/breakdown_table_view.js';
+import { renderBreakdownTable, redrawKeepingInPlace } from '../../components/breakdown_table/breakdown_table_view.js';
 import { ZERO, cellTexts, unitHeadings } from '../../components/breakdown_table/breakdown_rows.js';
 import { normaliseWeightUnit } from '../../framework/measure/units.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
@@ -28,6 +28,8 @@ const SWITCH_ID = 'manhole-clone-show-breakdown-joints';
  * @property {(next: BreakdownExpansion) => void} onExpansionChange
  * @property {(gapId: string, designId: string) => void} onJointGapChange
  * @property {import('../../components/coatings_sealants/breakdown_columns.js').EstimateColumns | null} estimate
+ * @property {HTMLElement} heading the breakdown's heading, kept in place on screen by the switch's redraw
+ * @property {() => void} redraw draws the last result with the current inputs, or asks for a calculation without one
  */
 
 /** The context of each container's last draw, for the switch's redraw. */
@@ -46,7 +48,7 @@ function showJointsSwitch(container) {
       console.error('Failed to save the Show Joints choice:', error);
     }
     const context = lastContexts.get(container);
-    if (context) renderManholeBreakdown(container, context);
+    if (context) redrawKeepingInPlace(context.heading, context.redraw);
   });
   container.prepend(element('div', { className: 'breakdown-toolbar', children: [
     element('label', { className: 'toggle-label breakdown-show-joints', attributes: { for: SWITCH_ID }, children: [input, element('span', { text: 'Show Joints' })] }),

@@ -1,5 +1,8 @@
-// The manhole result read by the custom workspace's results texts, and the notice shown
-// when more than one top opening is entered.
+// The manhole result read by the custom workspace's results texts, the capacity caption,
+// and the notice shown when more than one top opening is entered.
+import { formatTrimmed, roundLengthToStep } from '../../framework/measure/rounding.js';
+import { inchesPerUnit, lengthUnitSymbol } from '../../framework/measure/units.js';
+import { lengthRoundingStep } from '../../framework/settings/settings_model.js';
 
 /** @typedef {import('../custom/results_model.js').CustomResult} CustomResult */
 
@@ -26,6 +29,22 @@ export function asPanelResult(result) {
     breakdown: result.breakdown,
     warnings: result.warnings,
   };
+}
+
+/**
+ * The capacity tile's caption with the deduction as entered: "Structure Gallons (-1')",
+ * or in metric the deduction in millimetres without a mark: "Structure Liters (-300)".
+ * @param {{ text: string, unit: string }} deduction
+ * @param {import('../../framework/settings/settings_model.js').GlobalSettings} settings
+ */
+export function capacityCaption(deduction, settings) {
+  const entered = Number.parseFloat(deduction.text);
+  const value = Number.isFinite(entered) ? entered : 0;
+  if (settings.unitSystem === 'metric') {
+    const millimetres = (value * inchesPerUnit(deduction.unit)) / inchesPerUnit('millimeters');
+    return `Structure Liters (-${formatTrimmed(roundLengthToStep(millimetres, lengthRoundingStep(settings, 'millimeters')))})`;
+  }
+  return `Structure Gallons (-${formatTrimmed(Math.abs(value))}${lengthUnitSymbol(deduction.unit)})`;
 }
 
 export const TOP_OPENING_NOTICES = /** @type {const} */ ({

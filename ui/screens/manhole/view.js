@@ -8,20 +8,20 @@ import { enhanceMeasurementField, measurementInches, refreshMeasurementFields } 
 import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
-import { normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
+import { mapUnitToSystem, normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { createFormStateController } from '../../framework/state/form_state.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
-import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
+import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { EMPTY_RESULT, resultTexts } from '../custom/results_model.js';
 import { createSchedules, WALL_TABLES } from '../custom/schedules.js';
 import { designOperation, findDesign, outsideThicknessJointIn } from '../custom/joint_inputs.js';
 import { MANHOLE_FORM_STATE } from './form_state.js';
 import { buildManholeRequest } from './request.js';
-import { asPanelResult, topOpeningNotice, TOP_OPENING_NOTICES } from './results_model.js';
+import { asPanelResult, capacityCaption, topOpeningNotice, TOP_OPENING_NOTICES } from './results_model.js';
 import { createManholeSizeControl } from './size_control.js';
 import { renderManholeBreakdown } from './breakdown_view.js';
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
@@ -53,6 +53,9 @@ const DIMENSIONS = /** @type {const} */ ([
   ['monoTopHeight', 'mono-top-height', 'mono-top-height-unit', 'Mono Top Wall Height', '0', 'feet'],
   ['capacityDeduction', 'capacity-deduction', 'capacity-deduction-unit', 'Structure Gallons Deduction', '0', 'feet'],
 ]);
+
+/** "Clear All" empties the diameter (and the hidden length) in feet, not in the inches a size fills. */
+const CLEARED_UNITS = /** @type {Partial<Record<DimensionKey, string>>} */ ({ insideLength: 'feet', insideWidth: 'feet' });
 
 /**
  * Every id under `root` and every reference to one gets the workspace's prefix, so the
@@ -118,7 +121,7 @@ export function buildManholeWorkspace(pane) {
   priceTile.tile.classList.add('custom-result-main');
   const gallonsTile = resultTile('base-gallons-detail', 'Structure Gallons');
   gallonsTile.caption.id = 'structure-gallons-label';
-  const { column: results, warningsList, breakdown } = resultsColumn([weightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile]);
+  const { column: results, warningsList, breakdownHeading, breakdown } = resultsColumn([weightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile]);
 
   const estimatePanels = element('div', { className: 'custom-estimate-panels' });
   const clear = mountClearButton(pane, 'clear-manhole-btn');
@@ -128,7 +131,8 @@ export function buildManholeWorkspace(pane) {
   ] });
   pane.append(root);
 
-  for (const { input, select } of Object.values(dims)) enhanceMeasurementField(input, select);
+  // The diameter comes from the size list or is typed; it has no − / + buttons.
+  for (const dim of Object.values(dims)) enhanceMeasurementField(dim.input, dim.select, { steppers: dim !== dims.insideWidth });
   enhanceUnitWeightField(unitWeight, weightUnit);
   const pricing = followGlobalPricing({ unitWeight: '', weightUnit: normaliseWeightUnit(weightUnit.value), price: '' }, getSettings(), getSettings(), true);
   unitWeight.value = pricing.unitWeight;
@@ -269,7 +273,7 @@ export function buildManholeWorkspace(pane) {
     setText(weightTile.value, texts.weight);
     setText(volumeTile.value, texts.volume);
     setText(priceTile.value, texts.price);
-    setText(gallonsTile.caption, texts.gallonsLabel);
+    setText(gallonsTile.caption, capacityCaption(form.dims.capacityDeduction, getSettings()));
     setText(gallonsTile.value, texts.gallons);
     warningsList.replaceChildren(...texts.warnings.map((warning) => element('li', { text: warning })));
     warningsList.hidden = texts.warnings.length === 0;
@@ -291,6 +295,8 @@ export function buildManholeWorkspace(pane) {
         calculateSoon(0);
       },
       estimate: result && lastRequest ? estimateColumns(result, lastRequest) : null,
+      heading: breakdownHeading,
+      redraw: () => (lastResult ? drawResults(lastResult) : calculateSoon(0)),
     });
   }
 
@@ -435,7 +441,16 @@ export function buildManholeWorkspace(pane) {
   }, MANHOLE_FORM_STATE);
 
   function clearAll() {
-    for (const { input } of Object.values(dims)) input.value = '';
+    for (const [key, , , , , unit] of DIMENSIONS) {
+      dims[key].select.value = mapUnitToSystem(CLEARED_UNITS[key] ?? unit, system());
+      dims[key].input.value = key === 'capacityDeduction' ? (system() === 'metric' ? '0.3' : '1') : '0';
+    }
+    basis.value = 'outside';
+    resetPricing(fields);
+    defaultJoint.value = '';
+    applyDefaultJoint();
+    sectionFlags.wall_openings_expanded = false;
+    sizes.clearMarks();
     for (const table of /** @type {import('../custom/schedules.js').ScheduleTable[]} */ (['risers', 'round_openings', 'rect_openings', ...WALL_TABLES])) schedules.resetTable(table);
     gapSelections = {};
     expansion = { top_expanded: false, base_expanded: false, risers_expanded: [] };
