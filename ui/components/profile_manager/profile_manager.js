@@ -14,6 +14,7 @@ import {
 import { setupFingerprint } from './fingerprint.js';
 import { captureSetup, captureCatalogState, builtInCatalogState, applySetup, applyLegacyRequest, assumeSetup } from './setup_state.js';
 import { askUnsavedChanges } from './unsaved_dialog.js';
+import { loadOpeningPresets } from '../opening_presets/preset_store.js';
 import { trackProfileEdits } from './edit_tracker.js';
 
 /** @typedef {import('./profile_record.js').Profile} Profile */
@@ -516,6 +517,9 @@ function createProfileManager() {
         setStatus(NO_HOST_MESSAGE);
         return;
       }
+      // Profiles capture the opening presets: the host file's share must be in them first,
+      // or a first start's sample profiles would carry (and then apply) an empty set.
+      await loadOpeningPresets();
       await reload(rememberedName, { startup: true });
     },
     /** The close flow's question; false keeps the window open. */
