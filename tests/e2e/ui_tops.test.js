@@ -116,7 +116,12 @@ async function presetLabels(row) {
 }
 
 test('opening presets: delete and bring back the 30 in round preset; a 39 x 46 pick into a feet row', async () => {
-  // The built-ins, merged with whatever the host's first-run set brought.
+  // The built-ins, merged with whatever the host's first-run set brought; the start-up keeps that set in the file.
+  const packaged = (await app.invoke('cmd_load_first_run_defaults', {})).value.opening_presets;
+  const diameters = (/** @type {{ diameter_in: number }[]} */ list) => list.map((preset) => preset.diameter_in).sort((a, b) => a - b);
+  const kept = packaged.round.filter((preset) => !(packaged.deleted_round ?? []).includes(String(preset.diameter_in)));
+  assert.ok(kept.length > 0);
+  assert.deepEqual(diameters((await app.invoke('cmd_load_opening_presets', {})).value.round), diameters(kept));
   const firstRun = await presetLabels(roundRow);
   assert.equal(firstRun[0], 'Choose a Round Top Opening');
   assert.ok(firstRun.includes('30" round') && firstRun.includes('32" round'));

@@ -245,6 +245,10 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
         attachRow(row, controls);
         const saved = savedPlacement(records[index], small, STEP_WALLS);
         row.dataset.topsLocation = saved.location;
+        // The select holds the location too, so that the form state reads it back before
+        // the Tops tab draws the row's list.
+        if (![...controls.location.options].some((option) => option.value === saved.location)) controls.location.append(new Option(saved.location, saved.location));
+        controls.location.value = saved.location;
         delete row.dataset.velmarOrientation;
         for (const [input, text, unit] of /** @type {const} */ ([[controls.fromTop, saved.fromTop, saved.fromTopUnit], [controls.fromLeft, saved.fromLeft, saved.fromLeftUnit]])) {
           const unitSelect = unitSelectOf(input);
