@@ -90,6 +90,11 @@ test('a coating and a sealant chosen: their columns, each piece and the totals r
   await expectTable(both);
   // The totals row carries no weight, volume or price.
   assert.deepEqual(await app.page.$$eval('#breakdown-body tr.total-row:last-child .breakdown-value', (nodes) => nodes.length), 0);
+  // In the default window every column fits: the breakdown does not scroll sideways.
+  assert.deepEqual(await app.page.evaluate(() => {
+    const breakdown = /** @type {HTMLElement} */ (document.getElementById('custom-breakdown'));
+    return { window: innerWidth, overflow: breakdown.scrollWidth - breakdown.clientWidth };
+  }), { window: 960, overflow: 0 });
 
   if (SHOTS) {
     mkdirSync(SHOTS, { recursive: true });

@@ -76,15 +76,24 @@ function valueCell(text, what) {
 }
 
 /**
+ * A label that may also break after each "x" joining two sizes (48"x48"x48"), so that a
+ * narrow table wraps its labels rather than scrolling.
+ * @param {string} text
+ */
+function breakableLabel(text) {
+  return text.split(/(?<=[\d"]x)(?=\d)/).flatMap((part, index) => (index ? [element('wbr'), part] : [part]));
+}
+
+/**
  * @param {ValueRow} row
  * @param {BreakdownTableSpec} spec
  */
 function labelCell(row, spec) {
-  if (row.kind === 'detail') return element('td', { className: 'breakdown-label-cell', children: [element('span', { className: 'breakdown-detail-label', text: row.label })] });
+  if (row.kind === 'detail') return element('td', { className: 'breakdown-label-cell', children: [element('span', { className: 'breakdown-detail-label', children: breakableLabel(row.label) })] });
   const marker = row.marker
     ? element('span', { className: 'breakdown-marker', text: row.marker })
     : element('span', { className: 'breakdown-expand-spacer' });
-  const label = element('span', { className: 'breakdown-product-label', text: row.label });
+  const label = element('span', { className: 'breakdown-product-label', children: breakableLabel(row.label) });
   if (!row.expandKey) return element('td', { className: 'breakdown-label-cell', children: [element('span', { className: 'breakdown-product', children: [marker, label] })] });
   const expandKey = row.expandKey;
   const toggle = button({
@@ -104,10 +113,10 @@ function labelCell(row, spec) {
 function tableRow(row, spec) {
   const extraColumns = spec.extraColumns ?? [];
   if (row.kind === 'joint-gap') {
-    const cells = [element('td', { children: [jointGapCell(row, spec.jointDesigns, spec.onJointChoose)] })];
-    for (let column = 0; column < 3 + extraColumns.length; column += 1) cells.push(element('td'));
-    extraColumns.forEach((columnSpec, index) => { cells[3 + index].hidden = !!columnSpec.hidden; });
-    return element('tr', { className: 'breakdown-joint-gap-row', children: cells });
+    // One cell across the row: the drop-down and its drawing widen no column.
+    const cell = element('td', { children: [jointGapCell(row, spec.jointDesigns, spec.onJointChoose)] });
+    cell.colSpan = 4 + extraColumns.filter((column) => !column.hidden).length;
+    return element('tr', { className: 'breakdown-joint-gap-row', children: [cell] });
   }
   const texts = spec.cells(row);
   const classes = [row.kind === 'total' ? 'total-row' : 'detail-row'];
@@ -144,6 +153,8 @@ export function renderBreakdownTable(host, spec) {
   const body = element('tbody', { className: 'breakdown-body', attributes: spec.withIds ? { id: 'breakdown-body' } : {} });
   body.append(...spec.rows.map((row) => tableRow(row, spec)));
   table.replaceChildren(head, body);
+  // Layouts that leave the table little room pack it tighter while these columns show.
+  table.classList.toggle('breakdown-table-extra-columns', (spec.extraColumns ?? []).some((column) => !column.hidden));
   drawIcons(table);
   return table;
 }
