@@ -31,6 +31,7 @@ import { CUSTOM_FORM_STATE } from './form_state.js';
 import { buildCustomRequest, formJointGaps } from './request.js';
 import { EMPTY_RESULT, resultTexts } from './results_model.js';
 import { createSchedules, SCHEDULE_TABLES, WALL_TABLES } from './schedules.js';
+import { legacyFormSnapshot } from './legacy_form.js';
 import { SHOWN_PARTS, isShown, normaliseTab, tabLabels } from './tab_layout.js';
 import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from './joint_inputs.js';
 
@@ -626,6 +627,17 @@ export function buildCustomWorkspace(pane) {
           } finally {
             quiet = false;
           }
+          await formState.saveNow();
+          calculateSoon(0);
+        },
+        async applyLegacyRequest(controls) {
+          quietly(() => {
+            // Fresh rows, so that nothing of the rows before stays in them.
+            for (const table of SCHEDULE_TABLES) schedules.resetTable(table);
+            formState.apply(legacyFormSnapshot(formState.capture(), controls, getSettings()));
+            refreshSchedules();
+            refreshLayout();
+          });
           await formState.saveNow();
           calculateSoon(0);
         },
