@@ -219,7 +219,7 @@ test('a profile applied in the tab replaces the size list and shows its form; th
 });
 
 test('Clear All: zeros, a capacity deduction of 1 ft, no results; the size choice stays', async () => {
-  await click(app.page, `${P}clear-manhole-btn`);
+  await click(app.page, `${P}clear-custom-structure-btn`);
   await app.page.waitForFunction(() => document.getElementById('manhole-clone-structure-gallons-label')?.textContent === "Structure Gallons (-1')");
   assert.deepEqual([await valueOf(`${P}inside-width`), await valueOf(`${P}capacity-deduction`), await valueOf(`${P}manhole-size`)], ['0', '1', 'profile-54']);
   assert.equal(await app.page.evaluate(() => document.querySelectorAll('#manhole .manhole-size-derived').length), 0);

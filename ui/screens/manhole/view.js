@@ -18,9 +18,9 @@ import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_
 import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { EMPTY_RESULT, resultTexts } from '../custom/results_model.js';
 import { createSchedules, WALL_TABLES } from '../custom/schedules.js';
-import { designOperation, findDesign, outsideThicknessJointIn } from '../custom/joint_inputs.js';
+import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from '../custom/joint_inputs.js';
 import { MANHOLE_FORM_STATE } from './form_state.js';
-import { buildManholeRequest } from './request.js';
+import { buildManholeRequest, manholePieces } from './request.js';
 import { asPanelResult, capacityCaption, topOpeningNotice, TOP_OPENING_NOTICES } from './results_model.js';
 import { createManholeSizeControl } from './size_control.js';
 import { renderManholeBreakdown } from './breakdown_view.js';
@@ -124,7 +124,7 @@ export function buildManholeWorkspace(pane) {
   const { column: results, warningsList, breakdownHeading, breakdown } = resultsColumn([weightTile.tile, volumeTile.tile, priceTile.tile, gallonsTile.tile]);
 
   const estimatePanels = element('div', { className: 'custom-estimate-panels' });
-  const clear = mountClearButton(pane, 'clear-manhole-btn');
+  const clear = mountClearButton(pane, 'clear-custom-structure-btn');
   const root = element('div', { className: 'custom-layout calculator-layout manhole-layout', children: [
     element('div', { className: 'custom-inputs-column', children: [preferences, structure, risers, topOpenings, wallOpenings, estimatePanels] }),
     results,
@@ -221,9 +221,18 @@ export function buildManholeWorkspace(pane) {
     }
   }
 
-  function refreshOtDisplay() {
+  /** The joint under the top: the default joint, else the one chosen for the gap under the top. @param {ManholeForm} form */
+  function jointUnderTop(form) {
+    const byDefault = findDesign(designs, defaultJoint.value);
+    if (byDefault) return byDefault;
+    const [top, below] = manholePieces(form);
+    return top?.id === 'top' && below ? gapDesign(designs, gapSelections, `top__${below.id}`, '') : null;
+  }
+
+  /** @param {ManholeForm} form */
+  function refreshOtDisplay(form) {
     const thickness = measurementInches(dims.topThickness.input);
-    const jointIn = thickness > 0 ? outsideThicknessJointIn(findDesign(designs, defaultJoint.value)) : 0;
+    const jointIn = thickness > 0 ? outsideThicknessJointIn(jointUnderTop(form)) : 0;
     setText(otText, jointIn > 0 ? `(${formatMeasurement(thickness + jointIn, dims.topThickness.select.value, getSettings())} OT)` : '');
     /** @type {HTMLElement} */ (otText.parentElement).hidden = jointIn <= 0;
     return jointIn;
@@ -277,7 +286,7 @@ export function buildManholeWorkspace(pane) {
     setText(gallonsTile.value, texts.gallons);
     warningsList.replaceChildren(...texts.warnings.map((warning) => element('li', { text: warning })));
     warningsList.hidden = texts.warnings.length === 0;
-    refreshOtDisplay();
+    refreshOtDisplay(form);
     renderManholeBreakdown(breakdown, {
       result,
       request: result ? lastRequest : null,
