@@ -31,14 +31,16 @@ const started = performance.now();
 const child = spawn(cli, ['batch'], { stdio: ['pipe', 'pipe', 'inherit'] });
 let answered = 0;
 let errors = 0;
-let rest = '';
+// Counted in the raw bytes: decoding and splitting 150 MB of answers as text costs this
+// process more than the CLI spends answering them. An error line starts with the mark,
+// which no other place in an answer line holds unescaped.
+const errorMark = Buffer.from('{"error":');
+let tail = Buffer.alloc(0);
 child.stdout.on('data', (chunk) => {
-  const parts = (rest + chunk).split('\n');
-  rest = parts.pop() ?? '';
-  for (const line of parts) {
-    answered++;
-    if (line.startsWith('{"error"')) errors++;
-  }
+  for (let at = chunk.indexOf(10); at !== -1; at = chunk.indexOf(10, at + 1)) answered++;
+  const bytes = tail.length ? Buffer.concat([tail, chunk]) : chunk;
+  for (let at = bytes.indexOf(errorMark); at !== -1; at = bytes.indexOf(errorMark, at + 1)) errors++;
+  tail = bytes.subarray(Math.max(0, bytes.length - (errorMark.length - 1)));
 });
 child.stdin.end(input);
 await new Promise((resolve) => child.once('exit', resolve));

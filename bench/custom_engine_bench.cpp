@@ -1,5 +1,5 @@
-// calculate_custom from JSON text to JSON text for a typical request, the way the bridge
-// and the CLI answer it, against parsing and re-serialising the same request alone; the
+// calculate_custom from a batch request line to its answer line for a typical request, the
+// way the CLI answers it, against parsing and re-serialising the same arguments alone; the
 // ratio is printed at the end.
 
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/calculations/custom_engine.h"
-#include "core/json_file.h"
+#include "core/command_batch.h"
 #include "engine_ratio_reporter.h"
 
 namespace {
@@ -52,11 +52,10 @@ const dovrin::CommandRegistry& custom_registry() {
 }
 
 void engine_call(benchmark::State& state) {
+  const std::string line = dovrin::bench::request_line("calculate_custom", kTypicalArgs);
   for (auto _ : state) {
-    const dovrin::CommandResult result =
-        custom_registry().invoke_and_wait("calculate_custom", *dovrin::parse_json(kTypicalArgs));
-    if (!result.is_ok()) throw std::runtime_error(result.error_message());
-    std::string answer = result.json_text();
+    std::string answer = dovrin::answer_batch_line(custom_registry(), line);
+    if (!answer.starts_with("{\"ok\":")) throw std::runtime_error(answer);
     benchmark::DoNotOptimize(answer);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Console output plus, at the end, the cost of each engine call as a multiple of parsing
-// and re-serialising its JSON alone: "NAME/engine_call" against "NAME/json_only". CPU time,
+// Console output plus, at the end, the cost of each engine call (request line in, answer
+// line out) as a multiple of parsing and re-serialising its arguments' JSON alone:
+// "NAME/engine_call" against "NAME/json_only". CPU time,
 // since the machines these run on are shared.
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dovrin::bench {
@@ -40,6 +42,13 @@ class EngineRatioReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> cpu_time_;
 };
+
+// One batch request line: the text an engine call starts from.
+inline std::string request_line(std::string_view command, std::string_view args_text) {
+  std::string line = "{\"command\":\"";
+  line.append(command).append("\",\"args\":").append(args_text).append("}");
+  return line;
+}
 
 // Runs every registered benchmark with the ratio summary; the body of main().
 inline int run_with_engine_ratios(int argc, char** argv) {

@@ -1,5 +1,5 @@
-// A typical manhole request (three wall openings) and a box piece, sent as JSON text and
-// answered as JSON text, against parsing and re-serialising the same JSON alone.
+// A typical manhole request (three wall openings) and a box piece, sent as a batch line and
+// answered as one, against parsing and re-serialising the same arguments' JSON alone.
 
 #include <benchmark/benchmark.h>
 
@@ -8,13 +8,12 @@
 
 #include "core/calculations/box_piece.h"
 #include "core/calculations/manhole_calculator.h"
-#include "core/json_file.h"
+#include "core/command_batch.h"
 #include "engine_ratio_reporter.h"
 
 namespace {
 
 using dovrin::CommandRegistry;
-using dovrin::CommandResult;
 using dovrin::Json;
 
 constexpr const char* kManholeArgs = R"({"params": {
@@ -61,10 +60,10 @@ const CommandRegistry& engines() {
 }
 
 void engine_call(benchmark::State& state, const char* command, const char* args_text) {
+  const std::string line = dovrin::bench::request_line(command, args_text);
   for (auto _ : state) {
-    const CommandResult result = engines().invoke_and_wait(command, *dovrin::parse_json(args_text));
-    if (!result.is_ok()) throw std::runtime_error(result.error_message());
-    std::string answer = result.json_text();
+    std::string answer = dovrin::answer_batch_line(engines(), line);
+    if (!answer.starts_with("{\"ok\":")) throw std::runtime_error(answer);
     benchmark::DoNotOptimize(answer);
   }
 }

@@ -20,12 +20,16 @@ std::string args_too_deep_message(std::string_view command) {
   return message.append(std::to_string(kMaxJsonDepth)).append(" levels");
 }
 
+void fail_missing_argument(std::string_view key, std::string_view command) {
+  throw InvalidArgs(key, command, "missing field `" + std::string(key) + "`");
+}
+
 InvalidArgs::InvalidArgs(std::string_view argument, std::string_view command, std::string_view reason)
     : std::runtime_error(invalid_args_message(argument, command, reason)) {}
 
 const Json& CommandArgs::value(std::string_view key) const {
   auto it = args_.find(key);
-  if (it == args_.end()) throw InvalidArgs(key, command_, "missing field `" + std::string(key) + "`");
+  if (it == args_.end()) fail_missing_argument(key, command_);
   return *it;
 }
 

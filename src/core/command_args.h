@@ -22,6 +22,21 @@ class InvalidArgs : public std::runtime_error {
 // What a call whose arguments nest deeper than the JSON reader allows is answered.
 std::string args_too_deep_message(std::string_view command);
 
+[[noreturn]] void fail_missing_argument(std::string_view key, std::string_view command);
+
+// Decodes the argument `key` of `args` (Json or JsonNode) with `read`, which throws
+// ReadError on malformed input.
+template <typename Args, typename ReadRecord>
+auto read_argument(const Args& args, std::string_view key, std::string_view command, ReadRecord read) {
+  const auto* raw = json_read::member(args, key);
+  if (!raw) fail_missing_argument(key, command);
+  try {
+    return read(*raw);
+  } catch (const ReadError& error) {
+    throw InvalidArgs(key, command, error.what());
+  }
+}
+
 // The camelCase argument object of one call, decoded on demand.
 class CommandArgs {
  public:
@@ -37,13 +52,8 @@ class CommandArgs {
 
   // Decodes a record with `read`, which throws ReadError on malformed input.
   template <typename ReadRecord>
-  auto record(std::string_view key, ReadRecord read) const -> decltype(read(std::declval<const Json&>())) {
-    const Json& raw = value(key);
-    try {
-      return read(raw);
-    } catch (const ReadError& error) {
-      throw InvalidArgs(key, command_, error.what());
-    }
+  auto record(std::string_view key, ReadRecord read) const {
+    return read_argument(args_, key, command_, read);
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "core/json_read.h"
 
+#include "core/json_file.h"
+
 namespace dovrin::json_read {
 
 std::string type_name(const Json& value) {
@@ -16,6 +18,15 @@ std::string type_name(const Json& value) {
   }
 }
 
+std::string type_name(const JsonNode& value) {
+  if (value.is_null()) return "null";
+  if (value.is_boolean()) return "boolean";
+  if (value.is_string()) return "string";
+  if (value.is_array()) return "array";
+  if (value.is_object()) return "object";
+  return "number";
+}
+
 std::string value_text(const Json& value) {
   constexpr std::size_t kMaxShown = 80;
   std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -26,89 +37,23 @@ std::string value_text(const Json& value) {
   return text + "\u2026";
 }
 
+std::string value_text(const JsonNode& value) {
+  // Written as the Json writer spells it (numbers, spacing), not as sent.
+  return value_text(parse_json(value.source()).value());
+}
+
 void fail_missing(std::string_view key) {
   throw ReadError("missing field `" + std::string(key) + "`");
 }
 
-void fail_type(std::string_view key, std::string_view expected, const Json& found) {
-  throw ReadError("invalid type for `" + std::string(key) + "`: expected " + std::string(expected) +
-                  ", found " + type_name(found));
-}
-
-void require_object(const Json& record, std::string_view what) {
-  if (!record.is_object()) fail_type(what, "an object", record);
-}
-
-namespace {
-
-const Json* find(const Json& record, std::string_view key) {
-  auto it = record.find(key);
-  return it == record.end() ? nullptr : &*it;
-}
-
-double as_number(const Json& value, std::string_view key) {
-  if (!value.is_number()) fail_type(key, "a number", value);
-  return value.get<double>();
-}
-
-std::string as_string(const Json& value, std::string_view key) {
-  if (!value.is_string()) fail_type(key, "a string", value);
-  return value.get<std::string>();
-}
-
-std::string as_choice(const Json& value, std::string_view key, std::initializer_list<std::string_view> choices) {
-  std::string text = as_string(value, key);
+void fail_choice(std::string_view key, std::initializer_list<std::string_view> choices, const std::string& found_text) {
   std::string expected;
   for (std::string_view choice : choices) {
-    if (text == choice) return text;
     if (!expected.empty()) expected += ", ";
     expected += Json(choice).dump();
   }
   throw ReadError("invalid value for `" + std::string(key) + "`: expected one of " + expected + ", found " +
-                  value_text(value));
-}
-
-}  // namespace
-
-double number(const Json& record, std::string_view key) {
-  const Json* value = find(record, key);
-  if (!value) fail_missing(key);
-  return as_number(*value, key);
-}
-
-double number_or(const Json& record, std::string_view key, double fallback) {
-  const Json* value = find(record, key);
-  return value ? as_number(*value, key) : fallback;
-}
-
-std::string string(const Json& record, std::string_view key) {
-  const Json* value = find(record, key);
-  if (!value) fail_missing(key);
-  return as_string(*value, key);
-}
-
-std::string string_or(const Json& record, std::string_view key, std::string_view fallback) {
-  const Json* value = find(record, key);
-  return value ? as_string(*value, key) : std::string(fallback);
-}
-
-std::string string_one_of(const Json& record, std::string_view key, std::initializer_list<std::string_view> choices) {
-  const Json* value = find(record, key);
-  if (!value) fail_missing(key);
-  return as_choice(*value, key, choices);
-}
-
-std::string string_one_of_or(const Json& record, std::string_view key, std::initializer_list<std::string_view> choices,
-                             std::string_view fallback) {
-  const Json* value = find(record, key);
-  return value ? as_choice(*value, key, choices) : std::string(fallback);
-}
-
-bool boolean_or(const Json& record, std::string_view key, bool fallback) {
-  const Json* value = find(record, key);
-  if (!value) return fallback;
-  if (!value->is_boolean()) fail_type(key, "a boolean", *value);
-  return value->get<bool>();
+                  found_text);
 }
 
 }  // namespace dovrin::json_read

@@ -1,5 +1,6 @@
 #include "core/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -31,10 +32,6 @@ void append_json_string(std::string& out, std::string_view text) {
   out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void JsonWriter::separate() {
-  if (needs_comma_) out_ += ',';
-}
-
 JsonWriter& JsonWriter::begin_object() {
   separate();
   out_ += '{';
@@ -62,10 +59,15 @@ JsonWriter& JsonWriter::end_array() {
 }
 
 JsonWriter& JsonWriter::key(std::string_view name) {
-  separate();
-  out_ += '"';
-  out_ += name;
-  out_ += "\":";
+  // One write per member name: names are most of an answer's writes.
+  const std::size_t start = out_.size();
+  out_.resize(start + (needs_comma_ ? 1 : 0) + name.size() + 3);
+  char* at = out_.data() + start;
+  if (needs_comma_) *at++ = ',';
+  *at++ = '"';
+  at = std::copy(name.begin(), name.end(), at);
+  *at++ = '"';
+  *at = ':';
   needs_comma_ = false;
   return *this;
 }

@@ -21,6 +21,9 @@ void write_json(JsonWriter& out, const std::vector<Item>& items);
 
 class JsonWriter {
  public:
+  // Room for a whole engine answer, so the text grows once.
+  JsonWriter() { out_.reserve(4096); }
+
   JsonWriter& begin_object();
   JsonWriter& end_object();
   JsonWriter& begin_array();
@@ -43,7 +46,9 @@ class JsonWriter {
   std::string take_text() { return std::move(out_); }
 
  private:
-  void separate();
+  void separate() {
+    if (needs_comma_) out_ += ',';
+  }
 
   std::string out_;
   bool needs_comma_ = false;

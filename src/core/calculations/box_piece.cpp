@@ -14,42 +14,49 @@ namespace {
 using json_read::number;
 using units::cubic_feet_from_cubic_inches;
 
-BoxPieceType read_piece_type(const Json& record) {
+template <typename Record>
+BoxPieceType read_piece_type(const Record& record) {
   const std::string text = json_read::string_one_of(record, "piece_type", {"base", "riser", "top"});
   if (text == "riser") return BoxPieceType::riser;
   if (text == "top") return BoxPieceType::top;
   return BoxPieceType::base;
 }
 
-const Json& required_array(const Json& record, std::string_view key) {
-  auto it = record.find(key);
-  if (it == record.end()) json_read::fail_missing(key);
-  if (!it->is_array()) json_read::fail_type(key, "an array", *it);
-  return *it;
+template <typename Record>
+const Record& required_array(const Record& record, std::string_view key) {
+  const Record* value = json_read::member(record, key);
+  if (!value) json_read::fail_missing(key);
+  if (!value->is_array()) json_read::fail_type(key, "an array", *value);
+  return *value;
 }
 
-double number_item(const Json& item, std::string_view key) {
-  if (!item.is_number()) json_read::fail_type(key, "an array of numbers", item);
-  return item.get<double>();
-}
-
-std::vector<std::array<double, 2>> read_rect_holes(const Json& record) {
-  static constexpr std::string_view kKey = "holes_rect";
+template <typename Record>
+std::vector<std::array<double, 2>> read_rect_holes(const Record& record) {
   std::vector<std::array<double, 2>> holes;
-  for (const Json& hole : required_array(record, kKey)) {
-    if (!hole.is_array() || hole.size() != 2 || !hole[0].is_number() || !hole[1].is_number()) {
-      throw ReadError("invalid entry in `holes_rect`: expected a list of two numbers, found " +
-                      json_read::value_text(hole));
+  for (const Record& hole : required_array(record, "holes_rect")) {
+    if (hole.is_array() && hole.size() == 2) {
+      auto item = hole.begin();
+      const Record& side_a = *item;
+      const Record& side_b = *++item;
+      if (side_a.is_number() && side_b.is_number()) {
+        holes.push_back({json_read::number_value(side_a), json_read::number_value(side_b)});
+        continue;
+      }
     }
-    holes.push_back({hole[0].get<double>(), hole[1].get<double>()});
+    throw ReadError("invalid entry in `holes_rect`: expected a list of two numbers, found " +
+                    json_read::value_text(hole));
   }
   return holes;
 }
 
-std::vector<double> read_round_holes(const Json& record) {
+template <typename Record>
+std::vector<double> read_round_holes(const Record& record) {
   static constexpr std::string_view kKey = "holes_round";
   std::vector<double> diameters_in;
-  for (const Json& diameter : required_array(record, kKey)) diameters_in.push_back(number_item(diameter, kKey));
+  for (const Record& diameter : required_array(record, kKey)) {
+    if (!diameter.is_number()) json_read::fail_type(kKey, "an array of numbers", diameter);
+    diameters_in.push_back(json_read::number_value(diameter));
+  }
   return diameters_in;
 }
 
@@ -69,7 +76,8 @@ void write_part(JsonWriter& out, std::string_view name, const VolumeComponent& p
 
 }  // namespace
 
-BoxPieceParams read_box_piece_params(const Json& record) {
+template <typename Record>
+BoxPieceParams read_box_piece_params(const Record& record) {
   json_read::require_object(record, "params");
   BoxPieceParams params;
   params.piece_type = read_piece_type(record);
@@ -88,6 +96,9 @@ BoxPieceParams read_box_piece_params(const Json& record) {
   params.unit_weight = number(record, "unit_weight");
   return params;
 }
+
+template BoxPieceParams read_box_piece_params(const Json&);
+template BoxPieceParams read_box_piece_params(const JsonNode&);
 
 std::optional<std::string> validate_box_piece_params(const BoxPieceParams& params) {
   FieldChecks checks;
@@ -174,7 +185,9 @@ void write_json(JsonWriter& out, const BoxPieceResult& result) {
 }
 
 void register_box_engine_command(CommandRegistry& registry) {
-  register_engine(registry, "calculate_box", read_box_piece_params, validate_box_piece_params, calculate_box_piece);
+  register_engine(
+      registry, "calculate_box", [](const auto& params) { return read_box_piece_params(params); },
+      validate_box_piece_params, calculate_box_piece);
 }
 
 }  // namespace dovrin

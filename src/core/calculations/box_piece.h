@@ -56,9 +56,10 @@ struct BoxPieceResult {
   BoxPieceBreakdown breakdown;
 };
 
-// Throws ReadError for a missing key, a wrong JSON type, an unknown `piece_type` or a
-// rectangular hole that is not two numbers.
-BoxPieceParams read_box_piece_params(const Json& params);
+// Reads a Json or JsonNode request; throws ReadError for a missing key, a wrong JSON type,
+// an unknown `piece_type` or a rectangular hole that is not two numbers.
+template <typename Record>
+BoxPieceParams read_box_piece_params(const Record& params);
 
 // The first failing check's message, or nothing when the request may be computed.
 std::optional<std::string> validate_box_piece_params(const BoxPieceParams& params);

@@ -10,8 +10,9 @@ CustomStructureResult calculate_custom(const CustomStructureParams& params) {
 }
 
 void register_custom_engine_command(CommandRegistry& registry) {
-  register_engine(registry, "calculate_custom", read_custom_structure_params, validate_custom_structure_params,
-                  calculate_custom);
+  register_engine(
+      registry, "calculate_custom", [](const auto& params) { return read_custom_structure_params(params); },
+      validate_custom_structure_params, calculate_custom);
 }
 
 }  // namespace dovrin

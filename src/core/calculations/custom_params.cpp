@@ -15,7 +15,8 @@ using json_read::number;
 using json_read::number_or;
 using json_read::string_or;
 
-JointInput read_joint_input(const Json& record) {
+template <typename Record>
+JointInput read_joint_input(const Record& record) {
   const JointInput defaults;
   JointInput joint;
   joint.design_id = string_or(record, "design_id", "");
@@ -44,15 +45,20 @@ JointInput read_joint_input(const Json& record) {
   return joint;
 }
 
-JointInput read_optional_joint(const Json& record, std::string_view key) {
-  return json_read::record_or(record, key, read_joint_input, JointInput{});
+template <typename Record>
+JointInput read_optional_joint(const Record& record, std::string_view key) {
+  return json_read::record_or(record, key, read_joint_input<Record>, JointInput{});
 }
 
-JointSettings read_joint_settings(const Json& record) {
+template <typename Record>
+JointSettings read_joint_settings(const Record& record) {
   return {read_optional_joint(record, "top"), read_optional_joint(record, "bottom")};
 }
 
-JointGapInput read_joint_gap(const Json& record) { return read_joint_gap_row<JointInput>(record, read_joint_input); }
+template <typename Record>
+JointGapInput read_joint_gap(const Record& record) {
+  return read_joint_gap_row<JointInput>(record, read_joint_input<Record>);
+}
 
 void check_joint(FieldChecks& checks, const std::string& prefix, const JointInput& joint) {
   checks.number(prefix + " height", joint.height_in)
@@ -71,7 +77,8 @@ std::string row_name(std::string_view prefix, std::size_t index) {
 
 }  // namespace
 
-CustomStructureParams read_custom_structure_params(const Json& params) {
+template <typename Record>
+CustomStructureParams read_custom_structure_params(const Record& params) {
   json_read::require_object(params, "params");
   const CustomStructureParams defaults;
   CustomStructureParams p;
@@ -80,7 +87,7 @@ CustomStructureParams read_custom_structure_params(const Json& params) {
   p.w_in = number(params, "w_in");
   p.base_height_in = number(params, "base_height_in");
   p.base_quantity = number_or(params, "base_quantity", defaults.base_quantity);
-  p.risers = json_read::array_or_empty<RiserInput>(params, "risers", read_riser_input);
+  p.risers = json_read::array_or_empty<RiserInput>(params, "risers", read_riser_input<Record>);
   p.wall_thickness_in = number(params, "wall_thickness_in");
   p.top_thickness_in = number(params, "top_thickness_in");
   p.mono_top_height_in = number_or(params, "mono_top_height_in", defaults.mono_top_height_in);
@@ -92,19 +99,22 @@ CustomStructureParams read_custom_structure_params(const Json& params) {
   p.top_quantity = number_or(params, "top_quantity", defaults.top_quantity);
   p.top_shape = string_or(params, "top_shape", defaults.top_shape);
   p.round_top_openings =
-      json_read::array_or_empty<RoundOpeningInput>(params, "round_top_openings", read_round_opening_input);
+      json_read::array_or_empty<RoundOpeningInput>(params, "round_top_openings", read_round_opening_input<Record>);
   p.rect_top_openings =
-      json_read::array_or_empty<RectOpeningInput>(params, "rect_top_openings", read_rect_opening_input);
+      json_read::array_or_empty<RectOpeningInput>(params, "rect_top_openings", read_rect_opening_input<Record>);
   p.round_wall_openings =
-      json_read::array_or_empty<WallOpeningInput>(params, "round_wall_openings", read_wall_opening_input);
+      json_read::array_or_empty<WallOpeningInput>(params, "round_wall_openings", read_wall_opening_input<Record>);
   p.rect_wall_openings =
-      json_read::array_or_empty<WallOpeningInput>(params, "rect_wall_openings", read_wall_opening_input);
-  p.joints = json_read::record_or(params, "joints", read_joint_settings, JointSettings{});
-  p.joint_gaps = json_read::array_or_empty<JointGapInput>(params, "joint_gaps", read_joint_gap);
+      json_read::array_or_empty<WallOpeningInput>(params, "rect_wall_openings", read_wall_opening_input<Record>);
+  p.joints = json_read::record_or(params, "joints", read_joint_settings<Record>, JointSettings{});
+  p.joint_gaps = json_read::array_or_empty<JointGapInput>(params, "joint_gaps", read_joint_gap<Record>);
   p.price_per_cy = number(params, "price_per_cy");
   p.unit_weight = number(params, "unit_weight");
   return p;
 }
+
+template CustomStructureParams read_custom_structure_params(const Json&);
+template CustomStructureParams read_custom_structure_params(const JsonNode&);
 
 std::optional<std::string> validate_custom_structure_params(const CustomStructureParams& p) {
   FieldChecks checks;

@@ -74,9 +74,10 @@ struct CustomStructureParams {
   double unit_weight = 0;
 };
 
-// Reads the request with its defaults; throws ReadError on a missing key, a wrong type
-// or an unknown joint mode. Unknown keys are ignored.
-CustomStructureParams read_custom_structure_params(const Json& params);
+// Reads the request (Json or JsonNode) with its defaults; throws ReadError on a missing
+// key, a wrong type or an unknown joint mode. Unknown keys are ignored.
+template <typename Record>
+CustomStructureParams read_custom_structure_params(const Record& params);
 
 // The message of the first failing check, or nothing when the request is valid.
 std::optional<std::string> validate_custom_structure_params(const CustomStructureParams& params);

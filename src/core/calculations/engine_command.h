@@ -5,26 +5,33 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/command_registry.h"
 #include "core/json.h"
+#include "core/json_nodes.h"
 #include "core/json_writer.h"
 
 namespace dovrin {
 
-// `read` throws ReadError on malformed input; `validate` gives the first failing check's
-// message; `calculate` is only called with a request that passed.
-template <typename Params, typename Result>
-void register_engine(CommandRegistry& registry, std::string name, Params (*read)(const Json&),
+// `read` takes a Json or a JsonNode record and throws ReadError on malformed input;
+// `validate` gives the first failing check's message; `calculate` is only called with a
+// request that passed.
+template <typename ReadParams, typename Params, typename Result>
+void register_engine(CommandRegistry& registry, std::string name, ReadParams read,
                      std::optional<std::string> (*validate)(const Params&), Result (*calculate)(const Params&)) {
-  registry.add(std::move(name), [read, validate, calculate](const CommandArgs& args) {
-    const Params params = args.record("params", read);
+  const auto answer = [validate, calculate](const Params& params) {
     if (std::optional<std::string> failure = validate(params)) return CommandResult::error(*std::move(failure));
     JsonWriter answer;
     write_json(answer, calculate(params));
     return CommandResult::ok_text(answer.take_text());
-  });
+  };
+  registry.add(
+      std::move(name), [read, answer](const CommandArgs& args) { return answer(args.record("params", read)); },
+      [read, answer](const JsonNode& args, std::string_view command) {
+        return answer(read_argument(args, "params", command, read));
+      });
 }
 
 }  // namespace dovrin

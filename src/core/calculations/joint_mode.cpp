@@ -24,11 +24,15 @@ JointMode swapped(JointMode mode) {
   return JointMode::none;
 }
 
-JointMode read_joint_mode(const Json& joint_record) {
+template <typename Record>
+JointMode read_joint_mode(const Record& joint_record) {
   const std::string text = json_read::string_one_of_or(joint_record, "mode", {"none", "add", "subtract"}, "none");
   if (text == joint_mode_text(JointMode::add)) return JointMode::add;
   if (text == joint_mode_text(JointMode::subtract)) return JointMode::subtract;
   return JointMode::none;
 }
+
+template JointMode read_joint_mode(const Json&);
+template JointMode read_joint_mode(const JsonNode&);
 
 }  // namespace dovrin

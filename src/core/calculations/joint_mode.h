@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "core/json.h"
 
 namespace dovrin {
 
@@ -16,6 +15,8 @@ JointMode swapped(JointMode mode);
 
 // The `mode` key of a joint record: absent means none; any text other than exactly
 // "none", "add" or "subtract" is a reading error.
-JointMode read_joint_mode(const Json& joint_record);
+// `Record` is Json or JsonNode.
+template <typename Record>
+JointMode read_joint_mode(const Record& joint_record);
 
 }  // namespace dovrin

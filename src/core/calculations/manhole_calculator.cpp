@@ -358,7 +358,9 @@ void write_json(JsonWriter& out, const ManholeResult& result) {
 }
 
 void register_manhole_engine_command(CommandRegistry& registry) {
-  register_engine(registry, "calculate_manhole_cy", read_manhole_params, validate_manhole_params, calculate_manhole);
+  register_engine(
+      registry, "calculate_manhole_cy", [](const auto& params) { return read_manhole_params(params); },
+      validate_manhole_params, calculate_manhole);
 }
 
 }  // namespace dovrin

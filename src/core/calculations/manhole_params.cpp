@@ -15,7 +15,8 @@ using json_read::number_or;
 using json_read::record_or;
 using json_read::string_or;
 
-ManholeJointInput read_joint(const Json& record) {
+template <typename Record>
+ManholeJointInput read_joint(const Record& record) {
   ManholeJointInput joint;
   joint.design_id = string_or(record, "design_id", "");
   joint.design_name = string_or(record, "design_name", "");
@@ -27,7 +28,10 @@ ManholeJointInput read_joint(const Json& record) {
   return joint;
 }
 
-ManholeJointGapInput read_joint_gap(const Json& row) { return read_joint_gap_row<ManholeJointInput>(row, read_joint); }
+template <typename Record>
+ManholeJointGapInput read_joint_gap(const Record& row) {
+  return read_joint_gap_row<ManholeJointInput>(row, read_joint<Record>);
+}
 
 std::string row_name(std::string_view prefix, std::size_t index, std::string_view field) {
   std::string name(prefix);
@@ -51,7 +55,8 @@ bool wall_heights_used(const ManholeParams& params) {
 
 }  // namespace
 
-ManholeParams read_manhole_params(const Json& record) {
+template <typename Record>
+ManholeParams read_manhole_params(const Record& record) {
   json_read::require_object(record, "params");
   ManholeParams params;
   params.inside_diameter_in = number(record, "inside_diameter_in");
@@ -59,23 +64,30 @@ ManholeParams read_manhole_params(const Json& record) {
   params.base_wall_height_in = number(record, "base_wall_height_in");
   params.base_slab_thickness_in = number(record, "base_slab_thickness_in");
   params.base_extension_in = number(record, "base_extension_in");
-  params.risers = array_or_empty<RiserInput>(record, "risers", read_riser_input);
+  params.risers = array_or_empty<RiserInput>(record, "risers", read_riser_input<Record>);
   params.top_slab_thickness_in = number_or(record, "top_slab_thickness_in", 0);
   params.top_extension_in = number_or(record, "top_extension_in", 0);
   params.mono_top_height_in = number_or(record, "mono_top_height_in", 0);
   params.capacity_deduction_in = number_or(record, "capacity_deduction_in", 0);
-  params.top_openings = array_or_empty<RoundOpeningInput>(record, "top_openings", read_round_opening_input);
-  params.top_rect_openings = array_or_empty<RectOpeningInput>(record, "top_rect_openings", read_rect_opening_input);
-  params.wall_round_openings = array_or_empty<WallOpeningInput>(record, "wall_round_openings", read_wall_opening_input);
-  params.wall_rect_openings = array_or_empty<WallOpeningInput>(record, "wall_rect_openings", read_wall_opening_input);
-  params.stack_joint = record_or(record, "stack_joint", read_joint, ManholeJointInput{});
-  params.top_joint = record_or(record, "top_joint", read_joint, ManholeJointInput{});
-  params.joint_gaps = array_or_empty<ManholeJointGapInput>(record, "joint_gaps", read_joint_gap);
+  params.top_openings =
+      array_or_empty<RoundOpeningInput>(record, "top_openings", read_round_opening_input<Record>);
+  params.top_rect_openings =
+      array_or_empty<RectOpeningInput>(record, "top_rect_openings", read_rect_opening_input<Record>);
+  params.wall_round_openings =
+      array_or_empty<WallOpeningInput>(record, "wall_round_openings", read_wall_opening_input<Record>);
+  params.wall_rect_openings =
+      array_or_empty<WallOpeningInput>(record, "wall_rect_openings", read_wall_opening_input<Record>);
+  params.stack_joint = record_or(record, "stack_joint", read_joint<Record>, ManholeJointInput{});
+  params.top_joint = record_or(record, "top_joint", read_joint<Record>, ManholeJointInput{});
+  params.joint_gaps = array_or_empty<ManholeJointGapInput>(record, "joint_gaps", read_joint_gap<Record>);
   params.joint_height_basis = string_or(record, "joint_height_basis", params.joint_height_basis);
   params.price_per_cy = number(record, "price_per_cy");
   params.unit_weight = number(record, "unit_weight");
   return params;
 }
+
+template ManholeParams read_manhole_params(const Json&);
+template ManholeParams read_manhole_params(const JsonNode&);
 
 std::optional<std::string> validate_manhole_params(const ManholeParams& params) {
   if (!is_positive_number(params.inside_diameter_in)) return "inside diameter must be greater than zero";

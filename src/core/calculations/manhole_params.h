@@ -49,8 +49,10 @@ struct ManholeParams {
   double unit_weight = 0;
 };
 
-// Throws ReadError for a missing required key, a wrong JSON type or an unknown `mode`.
-ManholeParams read_manhole_params(const Json& params);
+// Reads a Json or JsonNode request; throws ReadError for a missing required key, a wrong
+// JSON type or an unknown `mode`.
+template <typename Record>
+ManholeParams read_manhole_params(const Record& params);
 
 // The first failing check's message, or nothing when the request may be computed.
 std::optional<std::string> validate_manhole_params(const ManholeParams& params);

@@ -6,17 +6,23 @@ namespace dovrin {
 
 using json_read::number;
 
-RiserInput read_riser_input(const Json& row) { return {number(row, "height_in"), number(row, "quantity")}; }
+template <typename Row>
+RiserInput read_riser_input(const Row& row) {
+  return {number(row, "height_in"), number(row, "quantity")};
+}
 
-RoundOpeningInput read_round_opening_input(const Json& row) {
+template <typename Row>
+RoundOpeningInput read_round_opening_input(const Row& row) {
   return {number(row, "diameter_in"), number(row, "quantity")};
 }
 
-RectOpeningInput read_rect_opening_input(const Json& row) {
+template <typename Row>
+RectOpeningInput read_rect_opening_input(const Row& row) {
   return {number(row, "width_in"), number(row, "length_in"), number(row, "quantity")};
 }
 
-WallOpeningInput read_wall_opening_input(const Json& row) {
+template <typename Row>
+WallOpeningInput read_wall_opening_input(const Row& row) {
   const WallOpeningInput defaults;
   WallOpeningInput opening;
   opening.width_in = number(row, "width_in");
@@ -26,6 +32,15 @@ WallOpeningInput read_wall_opening_input(const Json& row) {
   opening.allocation_percent = json_read::number_or(row, "allocation_percent", defaults.allocation_percent);
   return opening;
 }
+
+template RiserInput read_riser_input(const Json&);
+template RiserInput read_riser_input(const JsonNode&);
+template RoundOpeningInput read_round_opening_input(const Json&);
+template RoundOpeningInput read_round_opening_input(const JsonNode&);
+template RectOpeningInput read_rect_opening_input(const Json&);
+template RectOpeningInput read_rect_opening_input(const JsonNode&);
+template WallOpeningInput read_wall_opening_input(const Json&);
+template WallOpeningInput read_wall_opening_input(const JsonNode&);
 
 void check_wall_opening_rows(FieldChecks& checks, std::string_view prefix, const std::vector<WallOpeningInput>& rows) {
   for (std::size_t i = 0; i < rows.size() && !checks.failed(); ++i) {

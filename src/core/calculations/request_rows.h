@@ -49,11 +49,16 @@ struct WallOpeningInput {
   double allocation_percent = 100;
 };
 
-// Each throws ReadError for a missing required key or a wrong JSON type.
-RiserInput read_riser_input(const Json& row);
-RoundOpeningInput read_round_opening_input(const Json& row);
-RectOpeningInput read_rect_opening_input(const Json& row);
-WallOpeningInput read_wall_opening_input(const Json& row);
+// Each reads a Json or a JsonNode row and throws ReadError for a missing required key or
+// a wrong JSON type.
+template <typename Row>
+RiserInput read_riser_input(const Row& row);
+template <typename Row>
+RoundOpeningInput read_round_opening_input(const Row& row);
+template <typename Row>
+RectOpeningInput read_rect_opening_input(const Row& row);
+template <typename Row>
+WallOpeningInput read_wall_opening_input(const Row& row);
 
 // Width, height, quantity and share of each row, named `prefix` and the row's number
 // from 1, until a check fails.
@@ -74,8 +79,8 @@ struct JointGapRow {
 };
 
 // Every key is optional; an absent joint is the engine's default joint record.
-template <typename Joint, typename ReadJoint>
-JointGapRow<Joint> read_joint_gap_row(const Json& row, ReadJoint read_joint) {
+template <typename Joint, typename Row, typename ReadJoint>
+JointGapRow<Joint> read_joint_gap_row(const Row& row, ReadJoint read_joint) {
   using json_read::string_or;
   JointGapRow<Joint> gap;
   gap.id = string_or(row, "id", "");
