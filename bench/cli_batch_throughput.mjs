@@ -28,7 +28,13 @@ const lines = [
 const input = Array.from({ length: total }, (_, i) => lines[i % lines.length]).join('\n') + '\n';
 
 const started = performance.now();
-const child = spawn(cli, ['batch'], { stdio: ['pipe', 'pipe', 'inherit'] });
+// Through a shell whose `times` reports the CLI's own CPU time on fd 3: on a shared machine
+// the wall clock says as much about the neighbours as about the CLI.
+const child = spawn('/bin/sh', ['-c', '"$0" batch; status=$?; times >&3; exit $status', cli], {
+  stdio: ['pipe', 'pipe', 'inherit', 'pipe'],
+});
+let times = '';
+child.stdio[3].on('data', (chunk) => { times += chunk; });
 let answered = 0;
 let errors = 0;
 // Counted in the raw bytes: decoding and splitting 150 MB of answers as text costs this
@@ -43,6 +49,12 @@ child.stdout.on('data', (chunk) => {
   tail = bytes.subarray(Math.max(0, bytes.length - (errorMark.length - 1)));
 });
 child.stdin.end(input);
-await new Promise((resolve) => child.once('exit', resolve));
+await new Promise((resolve) => child.once('close', resolve));
 const seconds = (performance.now() - started) / 1000;
 console.log(`${answered} answers (${errors} errors) in ${seconds.toFixed(2)} s: ${Math.round(answered / seconds)} requests/s`);
+// The second line of `times`: user and system time of the shell's children.
+const cpuSeconds = [...(times.split('\n')[1] ?? '').matchAll(/(\d+)m([\d.]+)s/g)]
+  .reduce((sum, [, minutes, secs]) => sum + Number(minutes) * 60 + Number(secs), 0);
+if (cpuSeconds > 0) {
+  console.log(`CLI CPU time ${cpuSeconds.toFixed(2)} s: ${Math.round(answered / cpuSeconds)} requests per CPU second`);
+}
