@@ -2,7 +2,8 @@
 // of 10 risers, 6 openings and a joint in every gap, then 200 edits of the inside length.
 // Reports, as p50 and p95, the wait from the key press to the start of the frame that shows
 // the result (the 300 ms debounce included) and the part after the debounce (request
-// building, the host call, the redraw and the wait for that frame).
+// building, the host call, the redraw and the wait for that frame), then that part until the
+// redraw ends, without the frame's wait.
 // Usage: node bench/custom_keystroke.mjs <app> [edits]
 import { availableParallelism, loadavg } from 'node:os';
 import { launchApp, makeHome } from '../tests/e2e/harness.js';
@@ -43,14 +44,15 @@ try {
   }));
 
   await page.evaluate(() => {
-    const marks = /** @type {{ key: number, started: number, painted: number, gaps: number, phases: Record<string, number> }[]} */ ([]);
+    const marks = /** @type {{ key: number, started: number, drawn: number, painted: number, gaps: number, phases: Record<string, number> }[]} */ ([]);
     let key = 0;
     Object.assign(window, { benchMarks: marks });
     document.addEventListener('keydown', () => { key = performance.now(); }, true);
     document.getElementById('custom-structure')?.addEventListener('custom-results-drawn', (event) => {
       const { startedAt, request, phases } = /** @type {CustomEvent} */ (event).detail;
+      const drawn = performance.now();
       // The frame that shows the result starts; its paint follows at once.
-      requestAnimationFrame(() => marks.push({ key, started: startedAt, painted: performance.now(), gaps: request?.joint_gaps.length ?? 0, phases }));
+      requestAnimationFrame(() => marks.push({ key, started: startedAt, drawn, painted: performance.now(), gaps: request?.joint_gaps.length ?? 0, phases }));
     });
   });
   await page.focus('#inside-length');
@@ -70,6 +72,9 @@ try {
   console.log(`structure    ${shape.risers} risers, ${shape.openings} openings, ${marks[0]?.gaps ?? 0} joint gaps; ${marks.length} edits`);
   console.log(`keystroke → painted  p50 ${percentile(total, 50).toFixed(1)} ms  p95 ${percentile(total, 95).toFixed(1)} ms`);
   console.log(`after the debounce   p50 ${percentile(work, 50).toFixed(1)} ms  p95 ${percentile(work, 95).toFixed(1)} ms`);
+  // Request, host call and redraw alone, without the wait for the next frame.
+  const own = marks.map((mark) => mark.drawn - mark.started);
+  console.log(`  until drawn        p50 ${percentile(own, 50).toFixed(1)} ms  p95 ${percentile(own, 95).toFixed(1)} ms`);
   for (const phase of ['requestMs', 'hostMs', 'drawMs']) {
     const values = marks.map((mark) => mark.phases[phase]);
     console.log(`  ${phase.replace('Ms', '').padEnd(8)}           p50 ${percentile(values, 50).toFixed(1)} ms  p95 ${percentile(values, 95).toFixed(1)} ms`);

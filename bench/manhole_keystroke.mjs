@@ -1,7 +1,8 @@
 // Keystroke to painted result on the Manholes tab of the real app, over CDP: a manhole of
 // 6 risers and 6 wall openings with a joint in every gap, then 200 edits of the inside
 // diameter. Reports p50 and p95 of the wait from the key press to the start of the frame
-// that shows the result (the 300 ms debounce included) and of the part after the debounce.
+// that shows the result (the 300 ms debounce included), of the part after the debounce, and
+// of that part until the redraw ends, without the frame's wait.
 // Usage: node bench/manhole_keystroke.mjs <app> [edits]
 import { availableParallelism, loadavg } from 'node:os';
 import { launchApp, makeHome } from '../tests/e2e/harness.js';
@@ -35,13 +36,14 @@ try {
   }
   await new Promise((resolve) => setTimeout(resolve, 800));
   await page.evaluate(() => {
-    const marks = /** @type {{ key: number, started: number, painted: number, request: any }[]} */ ([]);
+    const marks = /** @type {{ key: number, started: number, drawn: number, painted: number, request: any }[]} */ ([]);
     let key = 0;
     Object.assign(window, { benchMarks: marks });
     document.addEventListener('keydown', () => { key = performance.now(); }, true);
     document.getElementById('manhole')?.addEventListener('manhole-results-drawn', (event) => {
       const { startedAt, request } = /** @type {CustomEvent} */ (event).detail;
-      requestAnimationFrame(() => marks.push({ key, started: startedAt, painted: performance.now(), request }));
+      const drawn = performance.now();
+      requestAnimationFrame(() => marks.push({ key, started: startedAt, drawn, painted: performance.now(), request }));
     });
   });
   await page.focus(`${P}inside-width`);
@@ -50,8 +52,8 @@ try {
     await page.keyboard.press(edit % 2 === 0 ? '5' : 'Backspace');
     await page.waitForFunction((previous) => window.benchMarks.length > previous, count, { polling: 5 });
   }
-  const marks = await page.evaluate(() => window.benchMarks.map(({ key, started, painted, request }) => ({
-    key, started, painted, risers: request?.risers.length ?? 0, walls: (request?.wall_round_openings.length ?? 0) + (request?.wall_rect_openings.length ?? 0), gaps: request?.joint_gaps.length ?? 0,
+  const marks = await page.evaluate(() => window.benchMarks.map(({ key, started, drawn, painted, request }) => ({
+    key, started, drawn, painted, risers: request?.risers.length ?? 0, walls: (request?.wall_round_openings.length ?? 0) + (request?.wall_rect_openings.length ?? 0), gaps: request?.joint_gaps.length ?? 0,
   })));
   const percentile = (/** @type {number[]} */ values, /** @type {number} */ p) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -62,6 +64,9 @@ try {
   console.log(`manhole      ${marks[0]?.risers} risers, ${marks[0]?.walls} wall openings, ${marks[0]?.gaps} joint gaps; ${marks.length} edits`);
   console.log(`keystroke → painted  p50 ${percentile(total, 50).toFixed(1)} ms  p95 ${percentile(total, 95).toFixed(1)} ms`);
   console.log(`after the debounce   p50 ${percentile(work, 50).toFixed(1)} ms  p95 ${percentile(work, 95).toFixed(1)} ms`);
+  // Request, host call and redraw alone, without the wait for the next frame.
+  const own = marks.map((mark) => mark.drawn - mark.started);
+  console.log(`  until drawn        p50 ${percentile(own, 50).toFixed(1)} ms  p95 ${percentile(own, 95).toFixed(1)} ms`);
   console.log(`machine load (1 min) ${loadavg()[0].toFixed(1)} on ${availableParallelism()} cores`);
 } finally {
   await app.stop();

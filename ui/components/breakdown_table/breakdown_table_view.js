@@ -1,7 +1,7 @@
 // Draws a product breakdown table (the custom and the manhole workspaces): product rows
 // that open to their detail rows, joint rows with a design drop-down, a copy button after
 // every value, and optional extra columns between the volume and the price.
-import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet, setText } from '../../framework/widgets/dom.js';
 import { drawIcons, iconElement } from '../../framework/widgets/icons.js';
 import { copyValueButton } from './copy_button.js';
 import { jointGapCell } from './joint_gap_cell.js';
@@ -63,16 +63,24 @@ function headerRow(spec) {
 }
 
 /**
+ * A value cell and how a redraw puts a new text into it (rows whose values appear or vanish
+ * are built anew, so the text stays empty or not).
  * @param {string} text
  * @param {'weight' | 'cubic yards' | 'price'} what
+ * @returns {{ cell: HTMLTableCellElement, show: (text: string) => void }}
  */
 function valueCell(text, what) {
   // Rows without a value here (the coating/sealant totals) leave the cell empty, no copy button.
-  if (text === '') return element('td', { className: 'breakdown-value-cell' });
-  return element('td', {
-    className: 'breakdown-value-cell',
-    children: [element('span', { className: 'breakdown-value', children: [element('span', { text }), copyValueButton(what, text)] })],
-  });
+  if (text === '') return { cell: element('td', { className: 'breakdown-value-cell' }), show: () => {} };
+  const value = element('span', { text });
+  const copy = copyValueButton(what, text);
+  return {
+    cell: element('td', { className: 'breakdown-value-cell', children: [element('span', { className: 'breakdown-value', children: [value, copy] })] }),
+    show: (shown) => {
+      setText(value, shown);
+      copy.showValue(shown);
+    },
+  };
 }
 
 /**
@@ -85,16 +93,23 @@ function breakableLabel(text) {
 }
 
 /**
+ * The label cell and how a redraw puts a new label into it.
  * @param {ValueRow} row
- * @param {BreakdownTableSpec} spec
+ * @returns {{ cell: HTMLTableCellElement, showLabel: (text: string) => void }}
  */
-function labelCell(row, spec) {
-  if (row.kind === 'detail') return element('td', { className: 'breakdown-label-cell', children: [element('span', { className: 'breakdown-detail-label', children: breakableLabel(row.label) })] });
+function labelCell(row) {
+  const label = element('span', { className: row.kind === 'detail' ? 'breakdown-detail-label' : 'breakdown-product-label', children: breakableLabel(row.label) });
+  let shown = row.label;
+  const showLabel = (/** @type {string} */ text) => {
+    if (text === shown) return;
+    shown = text;
+    label.replaceChildren(...breakableLabel(text));
+  };
+  if (row.kind === 'detail') return { cell: element('td', { className: 'breakdown-label-cell', children: [label] }), showLabel };
   const marker = row.marker
     ? element('span', { className: 'breakdown-marker', text: row.marker })
     : element('span', { className: 'breakdown-expand-spacer' });
-  const label = element('span', { className: 'breakdown-product-label', children: breakableLabel(row.label) });
-  if (!row.expandKey) return element('td', { className: 'breakdown-label-cell', children: [element('span', { className: 'breakdown-product', children: [marker, label] })] });
+  if (!row.expandKey) return { cell: element('td', { className: 'breakdown-label-cell', children: [element('span', { className: 'breakdown-product', children: [marker, label] })] }), showLabel };
   const expandKey = row.expandKey;
   const toggle = button({
     className: 'breakdown-expand-btn',
@@ -102,57 +117,107 @@ function labelCell(row, spec) {
     attributes: { 'aria-expanded': String(!!row.expanded) },
     children: [marker, label, iconElement(row.expanded ? 'chevron-down' : 'chevron-right', 14)],
   });
-  toggle.addEventListener('click', () => spec.onToggle(expandKey));
-  return element('td', { className: 'breakdown-label-cell', children: [toggle] });
+  // A kept row outlives the draw that made it: ask the spec of the table's latest draw.
+  toggle.addEventListener('click', () => latestSpecs.get(/** @type {Element} */ (toggle.closest('table')))?.onToggle(expandKey));
+  return { cell: element('td', { className: 'breakdown-label-cell', children: [toggle] }), showLabel };
+}
+
+/**
+ * A drawn row: `shape` is all it shows except its value texts, so a redraw whose row has the
+ * same shape only puts the new texts in (`show`).
+ * @typedef {{ shape: string, element: HTMLTableRowElement, show: (row: BreakdownRow, texts: CellTexts) => void }} DrawnRow
+ */
+
+/** The rows of each table body as last drawn. @type {WeakMap<Element, DrawnRow[]>} */
+const drawnRows = new WeakMap();
+/** The spec of each table's latest draw, for the listeners of rows kept from earlier draws. @type {WeakMap<Element, BreakdownTableSpec>} */
+const latestSpecs = new WeakMap();
+
+/**
+ * @param {BreakdownRow} row
+ * @param {CellTexts} texts
+ * @param {BreakdownTableSpec} spec
+ */
+function rowShape(row, texts, spec) {
+  // Joint rows hold a drop-down bound to this draw's designs: never kept.
+  if (row.kind === 'joint-gap') return '';
+  return JSON.stringify([row.kind, row.marker ?? '', row.expandKey ?? '', !!row.expanded, row.detailTitle ?? '', row.sign ?? '',
+    [texts.weight, texts.volume, texts.price].map((text) => text === ''),
+    (spec.extraColumns ?? []).map((column) => [column.key, column.className, !!column.hidden])]);
 }
 
 /**
  * @param {BreakdownRow} row
+ * @param {CellTexts} texts
  * @param {BreakdownTableSpec} spec
+ * @returns {DrawnRow}
  */
-function tableRow(row, spec) {
+function tableRow(row, texts, spec) {
   const extraColumns = spec.extraColumns ?? [];
   if (row.kind === 'joint-gap') {
     // One cell across the row: the drop-down and its drawing widen no column.
     const cell = element('td', { children: [jointGapCell(row, spec.jointDesigns, spec.onJointChoose)] });
     cell.colSpan = 4 + extraColumns.filter((column) => !column.hidden).length;
-    return element('tr', { className: 'breakdown-joint-gap-row', children: [cell] });
+    return { shape: '', element: element('tr', { className: 'breakdown-joint-gap-row', children: [cell] }), show: () => {} };
   }
-  const texts = spec.cells(row);
   const classes = [row.kind === 'total' ? 'total-row' : 'detail-row'];
   if (row.expandKey) classes.push('expandable-row');
   if (row.sign) classes.push(row.sign);
-  return element('tr', {
-    className: classes.join(' '),
-    children: [
-      labelCell(row, spec),
-      valueCell(texts.weight, 'weight'),
-      valueCell(texts.volume, 'cubic yards'),
-      ...extraColumns.map((column) => {
-        const cell = element('td', { className: `${column.className} breakdown-value-cell`, text: row.extra?.[column.key] ?? '' });
-        cell.hidden = !!column.hidden;
-        return cell;
-      }),
-      valueCell(texts.price, 'price'),
-    ],
+  const weight = valueCell(texts.weight, 'weight');
+  const volume = valueCell(texts.volume, 'cubic yards');
+  const price = valueCell(texts.price, 'price');
+  const label = labelCell(row);
+  const extras = extraColumns.map((column) => {
+    const cell = element('td', { className: `${column.className} breakdown-value-cell`, text: row.extra?.[column.key] ?? '' });
+    cell.hidden = !!column.hidden;
+    return cell;
   });
+  return {
+    shape: rowShape(row, texts, spec),
+    element: element('tr', { className: classes.join(' '), children: [label.cell, weight.cell, volume.cell, ...extras, price.cell] }),
+    show: (shown, now) => {
+      if (shown.kind === 'joint-gap') return;
+      label.showLabel(shown.label);
+      weight.show(now.weight);
+      volume.show(now.volume);
+      price.show(now.price);
+      extraColumns.forEach((column, index) => setText(extras[index], shown.extra?.[column.key] ?? ''));
+    },
+  };
 }
 
 /**
- * Replaces the table in `host` (created on the first draw, then its head and body redrawn).
+ * Draws the table in `host` (created on the first draw). A redraw keeps the rows whose shape
+ * is unchanged and only puts their new values in: typing a dimension rebuilds nothing.
  * @param {HTMLElement} host
  * @param {BreakdownTableSpec} spec
  */
 export function renderBreakdownTable(host, spec) {
-  let table = host.querySelector(':scope > table.breakdown-table');
-  if (!(table instanceof HTMLTableElement)) {
-    table = element('table', { className: 'breakdown-table product-breakdown-table' });
-    host.append(table);
+  const existing = host.querySelector(':scope > table.breakdown-table');
+  const table = existing instanceof HTMLTableElement ? existing : host.appendChild(element('table', { className: 'breakdown-table product-breakdown-table' }));
+  latestSpecs.set(table, spec);
+  const head = headerRow(spec);
+  const oldHead = table.tHead?.rows[0];
+  if (!oldHead || !oldHead.isEqualNode(head)) table.tHead?.remove();
+  if (!table.tHead) table.prepend(element('thead', { children: [head] }));
+  let body = table.tBodies[0];
+  if (!body) {
+    body = element('tbody', { className: 'breakdown-body', attributes: spec.withIds ? { id: 'breakdown-body' } : {} });
+    table.append(body);
   }
-  const head = element('thead', { children: [headerRow(spec)] });
-  const body = element('tbody', { className: 'breakdown-body', attributes: spec.withIds ? { id: 'breakdown-body' } : {} });
-  body.append(...spec.rows.map((row) => tableRow(row, spec)));
-  table.replaceChildren(head, body);
+  const before = drawnRows.get(body) ?? [];
+  const drawn = spec.rows.map((row, index) => {
+    const texts = row.kind === 'joint-gap' ? { weight: '', volume: '', price: '' } : spec.cells(row);
+    const kept = before[index];
+    if (kept && kept.shape !== '' && kept.shape === rowShape(row, texts, spec)) {
+      kept.show(row, texts);
+      return kept;
+    }
+    return tableRow(row, texts, spec);
+  });
+  drawnRows.set(body, drawn);
+  const elements = drawn.map((row) => row.element);
+  if (elements.length !== body.rows.length || elements.some((row, index) => body.rows[index] !== row)) body.replaceChildren(...elements);
   // Layouts that leave the table little room pack it tighter while these columns show.
   table.classList.toggle('breakdown-table-extra-columns', (spec.extraColumns ?? []).some((column) => !column.hidden));
   drawIcons(table);

@@ -9,16 +9,23 @@ const COPIED_MS = 900;
 /**
  * @param {'weight' | 'cubic yards' | 'price'} what
  * @param {string} text the value as the cell shows it
+ * @returns {HTMLButtonElement & { showValue: (text: string) => void }} `showValue` follows a
+ *   redrawn cell without building a new button
  */
 export function copyValueButton(what, text) {
-  const title = `Copy ${what} ${text}`;
+  let shown = text;
+  const title = () => `Copy ${what} ${shown}`;
   const icon = iconElement('copy', 12);
-  const copy = button({ className: 'breakdown-copy-btn', title, children: [icon] });
+  const copy = button({ className: 'breakdown-copy-btn', title: title(), children: [icon] });
   /** @type {ReturnType<typeof setTimeout> | undefined} */
   let restore;
+  const showTitle = () => {
+    copy.title = title();
+    copy.setAttribute('aria-label', title());
+  };
   copy.addEventListener('click', async () => {
     try {
-      await copyText(text);
+      await copyText(shown);
     } catch (error) {
       console.error('Failed to copy breakdown value:', error);
       return;
@@ -29,11 +36,17 @@ export function copyValueButton(what, text) {
     copy.classList.add('copied');
     setIcon(icon, 'check');
     restore = setTimeout(() => {
-      copy.title = title;
-      copy.setAttribute('aria-label', title);
+      showTitle();
       copy.classList.remove('copied');
       setIcon(icon, 'copy');
     }, COPIED_MS);
   });
-  return copy;
+  return Object.assign(copy, {
+    /** @param {string} value */
+    showValue(value) {
+      if (value === shown) return;
+      shown = value;
+      if (!copy.classList.contains('copied')) showTitle();
+    },
+  });
 }

@@ -98,7 +98,13 @@ export function attachRowPresets(root, { isContinuation = () => false } = {}) {
     refresh();
     attached.set(row, { refresh, dispose: picker.dispose });
   };
-  const observer = new MutationObserver(() => scan());
+  // Results redraws under `root` add many nodes; only rows coming or going need a scan.
+  const rowSelector = ROW_KINDS.map((rowKind) => `[${rowKind.marker}]`).join(', ');
+  /** @param {MutationRecord[]} records */
+  const rowsMoved = (records) => [...attached.keys()].some((row) => !row.isConnected)
+    || records.some((record) => [...record.addedNodes].some((node) => node instanceof Element
+      && (node.matches(rowSelector) || node.querySelector(rowSelector) !== null)));
+  const observer = new MutationObserver((records) => { if (rowsMoved(records)) scan(); });
   observer.observe(root, { childList: true, subtree: true });
   root.addEventListener('input', () => scan());
   root.addEventListener('change', () => scan());
