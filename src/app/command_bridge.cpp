@@ -1,6 +1,7 @@
 #include "app/command_bridge.h"
 
 #include <QPointer>
+#include <QThread>
 #include <QWebEnginePage>
 
 #include "app/app_scheme_handler.h"
@@ -57,9 +58,14 @@ void CommandBridge::run_queued_calls() {
     QPointer<CommandBridge> self(this);
     const int call_id = call.call_id;
     registry_.invoke(call.name.toStdString(), args, [self, call_id](CommandResult result) {
-      // Asynchronous commands answer from their worker thread; replies go out on ours.
       CommandBridge* bridge = self.data();
       if (!bridge) return;
+      // Answers on our thread go out at once; asynchronous commands answer from their worker
+      // thread, and their replies go out on ours.
+      if (QThread::currentThread() == bridge->thread()) {
+        bridge->answer(call_id, result);
+        return;
+      }
       QMetaObject::invokeMethod(
           bridge,
           [self, call_id, result = std::move(result)] {
