@@ -117,7 +117,7 @@ function labelCell(row) {
     attributes: { 'aria-expanded': String(!!row.expanded) },
     children: [marker, label, iconElement(row.expanded ? 'chevron-down' : 'chevron-right', 14)],
   });
-  // A kept row outlives the draw that made it: ask the spec of the table's latest draw.
+  // A kept row outlives the draw that made it: use the handlers of the table's latest draw.
   toggle.addEventListener('click', () => latestSpecs.get(/** @type {Element} */ (toggle.closest('table')))?.onToggle(expandKey));
   return { cell: element('td', { className: 'breakdown-label-cell', children: [toggle] }), showLabel };
 }
@@ -130,7 +130,7 @@ function labelCell(row) {
 
 /** The rows of each table body as last drawn. @type {WeakMap<Element, DrawnRow[]>} */
 const drawnRows = new WeakMap();
-/** The spec of each table's latest draw, for the listeners of rows kept from earlier draws. @type {WeakMap<Element, BreakdownTableSpec>} */
+/** What each table's latest draw was given, for the listeners of rows kept from earlier draws. @type {WeakMap<Element, BreakdownTableSpec>} */
 const latestSpecs = new WeakMap();
 
 /**
