@@ -47,6 +47,8 @@ try {
     });
   });
   await page.focus(`${P}inside-width`);
+  // Focus selects the field's text: put the caret at the end so edits alternate 48 and 485.
+  await page.evaluate(() => { const input = /** @type {HTMLInputElement} */ (document.getElementById('manhole-clone-inside-width')); input.setSelectionRange(input.value.length, input.value.length); });
   for (let edit = 0; edit < edits; edit++) {
     const count = await page.evaluate(() => window.benchMarks.length);
     await page.keyboard.press(edit % 2 === 0 ? '5' : 'Backspace');
