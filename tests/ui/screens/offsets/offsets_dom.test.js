@@ -32,6 +32,14 @@ async function openOffsets(state = STATE) {
     storage: { 'dovrin.dualHoleState.v1': state, 'dovrin.activeTab.v1': { active_tab: 'dual-hole', saved_at: '2026-01-01T00:00:00.000Z' } },
   });
   await opened.page.waitForFunction(() => document.querySelector('#dual-hole-separation-drawing circle') !== null);
+  // The drawings lay their fields out again 50 ms after their stage changes size: clicks
+  // aimed before then can land beside a moved button, so wait until the fields stay put.
+  await opened.page.waitForFunction(() => {
+    const place = JSON.stringify([...document.querySelectorAll('#dual-hole input, #dual-hole button')].map((node) => node.getBoundingClientRect()));
+    const settle = /** @type {any} */ (window).offsetsSettle ??= { place: '', since: 0 };
+    if (settle.place !== place) Object.assign(settle, { place, since: performance.now() });
+    return performance.now() - settle.since > 200;
+  }, null, { polling: 25 });
   return opened;
 }
 
