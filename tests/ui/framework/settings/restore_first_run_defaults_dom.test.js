@@ -63,6 +63,13 @@ async function openEditedSettings() {
   return session;
 }
 
+/**
+ * Console messages reach the test after the page has moved on, so a check on them waits for the one it expects.
+ * @param {import('playwright-core').Page} page
+ * @param {RegExp} pattern
+ */
+const nextConsoleError = (page, pattern) => page.waitForEvent('console', (message) => message.type() === 'error' && pattern.test(message.text()));
+
 /** @param {import('playwright-core').Page} page */
 const storageSnapshot = (page) => page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((key) => [key, JSON.parse(localStorage.getItem(key))])));
 
@@ -103,6 +110,7 @@ async function closingMessage(page) {
 test('restoring replaces the company records by the first-run ones and leaves calculator entries alone', async () => {
   const { page, problems, close } = await openEditedSettings();
   const before = await storageSnapshot(page);
+  const packagedDefaultsMissing = nextConsoleError(page, /^Failed to load packaged first-run defaults:/);
   await pressRestore(page, '.confirm-dialog-confirm');
   assert.deepEqual(await closingMessage(page), {
     title: 'Defaults Restored',
@@ -138,8 +146,8 @@ test('restoring replaces the company records by the first-run ones and leaves ca
     { name: 'dovrin-pipe-takeoff-settings-changed', source, kind: undefined },
     { name: 'joint-designs-updated', source, kind: undefined },
   ]);
+  await packagedDefaultsMissing;
   assert.equal(problems.length, 1);
-  assert.match(problems[0], /^Failed to load packaged first-run defaults:/);
   await close();
 });
 
@@ -170,11 +178,13 @@ test('a failed write reports "Restore Failed" and re-enables the button', async 
       setItem.call(this, key, value);
     };
   });
+  const restoreFailure = nextConsoleError(page, /^Failed to restore first-run defaults: .*quota exceeded/);
   await pressRestore(page, '.confirm-dialog-confirm');
   assert.deepEqual(await closingMessage(page), {
     title: 'Restore Failed', message: 'Could not restore the first-run defaults.', buttons: ['OK'], restoreDisabled: true,
   });
+  await restoreFailure;
   assert.equal(problems.length, 2);
-  assert.match(problems[1], /^Failed to restore first-run defaults: .*quota exceeded/);
+  assert.match(problems[0], /^Failed to load packaged first-run defaults:/);
   await close();
 });
