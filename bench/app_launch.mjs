@@ -1,6 +1,7 @@
 // Launch to ready, process-tree memory and bridge round trip of the app, each against a
 // bare web view that calls its host once after the first frame. Runs are interleaved
-// so both see the same machine; the ratios are what to read.
+// so both see the same machine; the ratios are what to read. Each run starts once on a
+// fresh data folder (a first start) and once more on the folder that start left behind.
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { chromium } from 'playwright-core';
@@ -36,12 +37,16 @@ function treePssMiB(pid) {
   return kib / 1024;
 }
 
-/** @param {string} program @param {'app' | 'bare'} kind */
-async function measure(program, kind) {
+/**
+ * @param {string} program
+ * @param {'app' | 'bare'} kind
+ * @param {ReturnType<typeof makeHome>} home
+ */
+async function measure(program, kind, home) {
   const port = await freePort();
   const started = performance.now();
   const child = spawn(program, [], {
-    env: appEnvironment(makeHome(), { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` }),
+    env: appEnvironment(home, { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` }),
     stdio: 'ignore',
   });
   let browser;
@@ -75,13 +80,23 @@ async function measure(program, kind) {
 /** @param {number[]} values */
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+/** @type {Record<'app' | 'bare', Awaited<ReturnType<typeof measure>>[]>} */
 const results = { app: [], bare: [] };
+/** @type {Record<'app' | 'bare', number[]>} */
+const laterStarts = { app: [], bare: [] };
 for (let i = 0; i < runs; i++) {
-  results.app.push(await measure(appPath, 'app'));
-  results.bare.push(await measure(barePath, 'bare'));
+  for (const [kind, program] of /** @type {const} */ ([['app', appPath], ['bare', barePath]])) {
+    const home = makeHome();
+    results[kind].push(await measure(program, kind, home));
+    laterStarts[kind].push((await measure(program, kind, home)).readyMs);
+  }
 }
-for (const key of ['readyMs', 'pssMiB', 'roundTripMs']) {
-  const app = median(results.app.map((r) => r[key]));
-  const bare = median(results.bare.map((r) => r[key]));
-  console.log(`${key.padEnd(12)} app ${app.toFixed(3).padStart(9)}  bare ${bare.toFixed(3).padStart(9)}  ratio ${(app / bare).toFixed(2)}`);
+/** @param {string} label @param {number[]} app @param {number[]} bare */
+function report(label, app, bare) {
+  const [a, b] = [median(app), median(bare)];
+  console.log(`${label.padEnd(12)} app ${a.toFixed(3).padStart(9)}  bare ${b.toFixed(3).padStart(9)}  ratio ${(a / b).toFixed(2)}`);
 }
+for (const key of /** @type {const} */ (['readyMs', 'pssMiB', 'roundTripMs'])) {
+  report(key, results.app.map((r) => r[key]), results.bare.map((r) => r[key]));
+}
+report('laterReadyMs', laterStarts.app, laterStarts.bare);

@@ -8,7 +8,7 @@ import { loadSettings, onSettingsChanged } from './framework/settings/settings_s
 import { applyTheme } from './framework/shell/theme.js';
 import { installSettingsSections } from './framework/settings/settings_page.js';
 import { installGlobalSettingsControls } from './framework/settings/global_settings_controls.js';
-import { buildScreens, startScreens, loadSavedStates } from './framework/shell/screens.js';
+import { buildScreens, startScreens, loadSavedStates, shownPanesBuilt } from './framework/shell/screens.js';
 import { installQuickCalculators } from './framework/tools/quick_calc_widget.js';
 import { installTabs, restoreRememberedTab } from './framework/shell/shell_tabs.js';
 import { installKeyboardNavigation } from './framework/shell/keyboard_navigation.js';
@@ -85,11 +85,15 @@ async function start() {
   await startServices();
   drawIcons();
   await showWindowAndCheckForUpdates();
-  await loadSavedStates();
+  await Promise.all([loadSavedStates(), shownPanesBuilt()]);
+  drawIcons();
+  // The first view shows its restored work and takes input.
+  document.documentElement.dataset.ready = 'true';
   // After the workspaces' autosaved state, so the remembered profile does not overwrite it.
+  // The list lives on the Settings page, so the first view does not wait for it.
   await installProfileManager().start();
   drawIcons();
-  document.documentElement.dataset.ready = 'true';
+  document.documentElement.dataset.startupDone = 'true';
 }
 
 void start();

@@ -92,7 +92,7 @@ export async function launchApp(options = {}) {
 
   const browser = await connectWhenUp(port, child);
   const page = browser.contexts()[0].pages()[0];
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { timeout: 20000 });
+  await page.waitForFunction(() => document.documentElement.dataset.startupDone === 'true', null, { timeout: 20000 });
 
   return {
     home, child, browser, page, exited,

@@ -144,7 +144,7 @@ test('navigation away from the app origin is refused', async () => {
     await cdp.detach();
   }
   assert.equal(app.page.url(), 'app://dovrin/index.html');
-  assert.equal(await app.page.evaluate(() => document.documentElement.dataset.ready), 'true');
+  assert.equal(await app.page.evaluate(() => document.documentElement.dataset.startupDone), 'true');
 });
 
 test('a second start brings the running window forward and exits', async () => {

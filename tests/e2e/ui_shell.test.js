@@ -13,6 +13,30 @@ let app;
 before(async () => { app = await launchApp(); });
 after(async () => { await app?.stop(); });
 
+test('ready comes when the shown workspace has restored its form; the profile list loads after it', async () => {
+  const { page } = app;
+  await page.addInitScript(() => {
+    // Runs before the page has its root element.
+    new MutationObserver((_, observer) => {
+      const root = document.documentElement;
+      if (root.dataset.ready !== 'true') return;
+      observer.disconnect();
+      const pane = document.querySelector('.tab-pane.active');
+      /** @type {any} */ (window).atReady = {
+        pane: pane?.id,
+        formLoaded: pane?.getAttribute('data-form-state-loaded'),
+        visible: document.visibilityState,
+        startupDone: root.dataset.startupDone ?? null,
+      };
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+  });
+  await scenarios.reloadUi(page);
+  assert.deepEqual(await page.evaluate(() => /** @type {any} */ (window).atReady), {
+    pane: 'custom-structure', formLoaded: 'true', visible: 'visible', startupDone: null,
+  });
+  assert.equal(await page.textContent('#preset-manager-status'), 'Saved profiles are up to date.');
+});
+
 test('the shell scenarios run in the app', async (t) => {
   // What's New first: it needs a profile that has not read the notes yet.
   const ordered = [

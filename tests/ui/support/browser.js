@@ -69,7 +69,7 @@ export async function startBrowser() {
       });
       page.on('pageerror', (error) => problems.push(error.message));
       await page.goto(origin + path);
-      if (path === '/index.html') await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      if (path === '/index.html') await page.waitForFunction(() => document.documentElement.dataset.startupDone === 'true');
       return { page, problems, close: () => context.close() };
     },
     async stop() {

@@ -39,7 +39,7 @@ export const waitFor = (page, selector) => page.waitForFunction((target) => docu
 /** @param {Page} page */
 export async function reloadUi(page) {
   await page.reload();
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await page.waitForFunction(() => document.documentElement.dataset.startupDone === 'true');
 }
 
 /** @param {Page} page */

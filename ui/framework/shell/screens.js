@@ -28,6 +28,8 @@ import { drawIcons } from '../widgets/icons.js';
 
 /** @type {ScreenDescriptor[]} */
 const screens = [];
+/** @type {Promise<void>[]} builds of panes shown so far, which start-up waits for */
+const firstShowBuilds = [];
 
 /** @param {ScreenDescriptor} screen */
 export function registerScreen(screen) {
@@ -66,10 +68,10 @@ function buildOnFirstShow(screen, pane) {
   const onTabChanged = (/** @type {Event} */ event) => {
     if (/** @type {CustomEvent<{ panelId: string }>} */ (event).detail.panelId !== screen.id) return;
     window.removeEventListener(TAB_CHANGED_EVENT, onTabChanged);
-    Promise.resolve()
+    firstShowBuilds.push(Promise.resolve()
       .then(() => build(pane))
       .then(() => drawIcons(pane))
-      .catch((error) => console.error(`Failed to build ${screen.id}:`, error));
+      .catch((error) => console.error(`Failed to build ${screen.id}:`, error)));
   };
   window.addEventListener(TAB_CHANGED_EVENT, onTabChanged);
 }
@@ -100,6 +102,11 @@ export async function startScreens() {
       console.error(`Failed to start ${screen.id}:`, error);
     }
   }
+}
+
+/** Settles when every pane shown so far has been built (a failed build is logged, not thrown). */
+export async function shownPanesBuilt() {
+  await Promise.all(firstShowBuilds);
 }
 
 export async function loadSavedStates() {
