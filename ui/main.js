@@ -19,6 +19,7 @@ import { installCloseFlow, registerCloseGuard } from './framework/shell/close_fl
 import { installWhatsNew } from './framework/tools/whats_new.js';
 import { installRestoreFirstRunDefaults } from './framework/settings/restore_first_run_defaults.js';
 import { drawIcons } from './framework/widgets/icons.js';
+import { linkedStylesheetsSettled } from './framework/widgets/dom.js';
 import { installJointLibrarySection } from './components/joint_library/joint_library_section.js';
 import { installCoatingSealantSettings } from './components/coatings_sealants/settings_sections.js';
 import { installStructureSizeSettings } from './components/structure_sizes/settings_section.js';
@@ -85,9 +86,9 @@ async function start() {
   await startServices();
   drawIcons();
   await showWindowAndCheckForUpdates();
-  await Promise.all([loadSavedStates(), shownPanesBuilt()]);
+  await Promise.all([loadSavedStates(), shownPanesBuilt().then(linkedStylesheetsSettled)]);
   drawIcons();
-  // The first view shows its restored work and takes input.
+  // The first view shows its restored work, styled, and takes input; the page shows it from here on.
   document.documentElement.dataset.ready = 'true';
   // After the workspaces' autosaved state, so the remembered profile does not overwrite it.
   // The list lives on the Settings page, so the first view does not wait for it.
@@ -96,4 +97,8 @@ async function start() {
   document.documentElement.dataset.startupDone = 'true';
 }
 
-void start();
+start().catch((error) => {
+  console.error('Start-up failed:', error);
+  // Show what was built rather than an empty window.
+  document.documentElement.dataset.ready = 'true';
+});

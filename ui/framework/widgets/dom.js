@@ -40,13 +40,26 @@ export function byId(id, type) {
   return node;
 }
 
+/** @type {Promise<void>[]} */
+const stylesheetLoads = [];
+
 /**
  * Links a stylesheet into the page once (components bring their own styles).
  * @param {string} href
  */
 export function linkStylesheet(href) {
   if ([...document.querySelectorAll('link[rel="stylesheet"]')].some((link) => /** @type {HTMLLinkElement} */ (link).href === href)) return;
-  document.head.append(element('link', { attributes: { rel: 'stylesheet', href } }));
+  const link = element('link', { attributes: { rel: 'stylesheet', href } });
+  stylesheetLoads.push(new Promise((resolve) => {
+    link.addEventListener('load', () => resolve(), { once: true });
+    link.addEventListener('error', () => resolve(), { once: true });
+  }));
+  document.head.append(link);
+}
+
+/** Settles when every stylesheet linked so far has loaded or failed. */
+export async function linkedStylesheetsSettled() {
+  await Promise.all(stylesheetLoads);
 }
 
 /**

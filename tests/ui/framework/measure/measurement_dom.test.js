@@ -76,15 +76,19 @@ test("a calculator's unit-weight toggle converts the weight and makes it the com
     input.value = '4000';
     const select = document.createElement('select');
     select.id = 'calc-weight-unit';
-    document.getElementById('custom-structure').append(input, select);
+    // Its own box: the workspace in the pane has a weight toggle of its own.
+    const field = document.createElement('div');
+    field.id = 'weight-field-under-test';
+    field.append(input, select);
+    document.getElementById('custom-structure').append(field);
     const { enhanceUnitWeightField } = await import('./framework/measure/unit_weight_field.js');
     enhanceUnitWeightField(input, select);
   });
   assert.deepEqual(await state(), ['4000', '100', 'lb', 4000, 'lb']);
-  await page.click('#custom-structure .unit-toggle-btn[data-value="tn"]');
+  await page.click('#weight-field-under-test .unit-toggle-btn[data-value="tn"]');
   assert.deepEqual(await state(), ['2', '0.01', 'tn', 4000, 'tn']);
   await page.fill('#calc-unit-weight', '2.1');
-  await page.click('#custom-structure .unit-toggle-btn[data-value="lb"]');
+  await page.click('#weight-field-under-test .unit-toggle-btn[data-value="lb"]');
   assert.deepEqual(await state(), ['4200', '100', 'lb', 4200, 'lb']);
   await close();
 });
