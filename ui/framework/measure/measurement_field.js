@@ -44,13 +44,31 @@ export function measurementInches(input) {
   return measurementToInches(input.value, unitSelectOf(input)?.value ?? 'inches');
 }
 
-/** @param {HTMLInputElement} input */
+/** @type {Set<HTMLInputElement>} */
+const inputsToFit = new Set();
+
+/**
+ * Sizes a field to its text at the end of the current task: a redraw of many fields then
+ * reads their fonts in one style pass instead of one pass per field.
+ * @param {HTMLInputElement} input
+ */
 function fitWidth(input) {
+  if (!inputsToFit.size) queueMicrotask(fitWaitingWidths);
+  inputsToFit.add(input);
+}
+
+function fitWaitingWidths() {
+  const inputs = [...inputsToFit];
+  inputsToFit.clear();
   measuringContext ??= document.createElement('canvas').getContext('2d');
-  if (!measuringContext) return;
-  measuringContext.font = getComputedStyle(input).font;
-  const text = input.value || input.placeholder || '0';
-  input.style.width = `${Math.ceil(measuringContext.measureText(text).width) + 1}px`;
+  const context = measuringContext;
+  if (!context) return;
+  const fonts = inputs.map((input) => getComputedStyle(input).font);
+  inputs.forEach((input, index) => {
+    context.font = fonts[index];
+    const text = input.value || input.placeholder || '0';
+    input.style.width = `${Math.ceil(context.measureText(text).width) + 1}px`;
+  });
 }
 
 /** @param {HTMLInputElement} input */
