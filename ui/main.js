@@ -23,7 +23,6 @@ import { linkedStylesheetsSettled } from './framework/widgets/dom.js';
 import { installJointLibrarySection } from './components/joint_library/joint_library_section.js';
 import { installCoatingSealantSettings } from './components/coatings_sealants/settings_sections.js';
 import { installStructureSizeSettings } from './components/structure_sizes/settings_section.js';
-import { installProfileManager } from './components/profile_manager/profile_manager.js';
 
 function followSettingsChanges() {
   onSettingsChanged(({ previous, next }) => {
@@ -39,7 +38,6 @@ function applySettingsAndTheme() {
   installJointLibrarySection(document.getElementById('settings') ?? document);
   installCoatingSealantSettings();
   installStructureSizeSettings();
-  registerCloseGuard(installProfileManager().allowClose);
 }
 
 function buildCalculatorScreens() {
@@ -75,6 +73,15 @@ async function showWindowAndCheckForUpdates() {
   void checkForUpdates({ silent: true });
 }
 
+// The manager lives on the Settings page, so the first view neither loads nor waits for it. It
+// starts after the workspaces' autosaved state, so the remembered profile does not overwrite it.
+async function startProfileManager() {
+  const { installProfileManager } = await import('./components/profile_manager/profile_manager.js');
+  const manager = installProfileManager();
+  registerCloseGuard(manager.allowClose);
+  await manager.start();
+}
+
 async function start() {
   showVersionLabel();
   prepareUpdatePrompt();
@@ -90,9 +97,7 @@ async function start() {
   drawIcons();
   // The first view shows its restored work, styled, and takes input; the page shows it from here on.
   document.documentElement.dataset.ready = 'true';
-  // After the workspaces' autosaved state, so the remembered profile does not overwrite it.
-  // The list lives on the Settings page, so the first view does not wait for it.
-  await installProfileManager().start();
+  await startProfileManager();
   drawIcons();
   document.documentElement.dataset.startupDone = 'true';
 }
