@@ -22,6 +22,10 @@ function svgElement(tag, attributes) {
   return node;
 }
 
+// Drawn icons by name and look: a screen repeats a few icons many times, and a copy is cheaper than a build.
+/** @type {Map<string, SVGSVGElement>} */
+const drawnIcons = new Map();
+
 /**
  * @param {Element} element
  */
@@ -34,17 +38,24 @@ function drawIcon(element) {
     return;
   }
   const size = element.getAttribute('data-icon-size') ?? '16';
-  const svg = svgElement('svg', {
-    ...DEFAULT_ATTRIBUTES,
-    width: size,
-    height: size,
-    'stroke-width': element.getAttribute('data-icon-stroke-width') ?? '2',
-    class: element.getAttribute('data-icon-class') ?? 'lucide-icon',
-    'aria-hidden': 'true',
-    focusable: 'false',
-  });
-  svg.append(...iconNode.map(([tag, attributes]) => svgElement(tag, attributes)));
-  element.replaceChildren(svg);
+  const strokeWidth = element.getAttribute('data-icon-stroke-width') ?? '2';
+  const className = element.getAttribute('data-icon-class') ?? 'lucide-icon';
+  const key = [name, size, strokeWidth, className].join('\n');
+  let svg = drawnIcons.get(key);
+  if (!svg) {
+    svg = /** @type {SVGSVGElement} */ (svgElement('svg', {
+      ...DEFAULT_ATTRIBUTES,
+      width: size,
+      height: size,
+      'stroke-width': strokeWidth,
+      class: className,
+      'aria-hidden': 'true',
+      focusable: 'false',
+    }));
+    svg.append(...iconNode.map(([tag, attributes]) => svgElement(tag, attributes)));
+    drawnIcons.set(key, svg);
+  }
+  element.replaceChildren(svg.cloneNode(true));
   element.setAttribute('data-icon-drawn', name);
 }
 
