@@ -13,7 +13,7 @@ let app;
 before(async () => { app = await launchApp(); });
 after(async () => { await app?.stop(); });
 
-test('ready comes when the shown workspace has restored its form; the profile list loads after it', async () => {
+test('ready comes when the shown workspace shows its restored form and results; the profile list loads after it', async () => {
   const { page } = app;
   await page.addInitScript(() => {
     // Runs before the page has its root element.
@@ -25,14 +25,17 @@ test('ready comes when the shown workspace has restored its form; the profile li
       /** @type {any} */ (window).atReady = {
         pane: pane?.id,
         formLoaded: pane?.getAttribute('data-form-state-loaded'),
+        volume: document.getElementById('total-cy')?.textContent,
         visible: document.visibilityState,
         startupDone: root.dataset.startupDone ?? null,
       };
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
   });
   await scenarios.reloadUi(page);
+  const volume = await page.textContent('#total-cy');
+  assert.match(volume ?? '', /[1-9]/);
   assert.deepEqual(await page.evaluate(() => /** @type {any} */ (window).atReady), {
-    pane: 'custom-structure', formLoaded: 'true', visible: 'visible', startupDone: null,
+    pane: 'custom-structure', formLoaded: 'true', volume, visible: 'visible', startupDone: null,
   });
   assert.equal(await page.textContent('#preset-manager-status'), 'Saved profiles are up to date.');
 });

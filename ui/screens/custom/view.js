@@ -404,6 +404,12 @@ export function buildCustomWorkspace(pane) {
     void messageDialog('Error', `Error: ${message}`).finally(() => { alertOpen = false; });
   }
 
+  /** Computes at once in place of a waiting computation; settles when the results are drawn. */
+  function calculateNow() {
+    clearTimeout(timer);
+    return calculate();
+  }
+
   function calculateSoon(delay = CALCULATION_DELAY_MS) {
     if (quiet) return;
     clearTimeout(timer);
@@ -615,7 +621,8 @@ export function buildCustomWorkspace(pane) {
         quiet = false;
       }
       pane.setAttribute('data-form-state-loaded', 'true');
-      calculateSoon(0);
+      // Start-up counts as done once the restored form shows its results.
+      await calculateNow();
       registerProfileParticipant('custom_structure', {
         captureFormState: formState.capture,
         async applyFormState(snapshot) {

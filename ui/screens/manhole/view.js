@@ -372,6 +372,12 @@ export function buildManholeWorkspace(pane) {
     void messageDialog('Error', `Error: ${message}`).finally(() => { alertOpen = false; });
   }
 
+  /** Computes at once in place of a waiting computation; settles when the results are drawn. */
+  function calculateNow() {
+    clearTimeout(timer);
+    return calculate();
+  }
+
   function calculateSoon(delay = CALCULATION_DELAY_MS) {
     if (quiet) return;
     clearTimeout(timer);
@@ -523,7 +529,8 @@ export function buildManholeWorkspace(pane) {
       }
       refreshSchedules();
       refreshLayout();
-      calculateSoon(0);
+      // Start-up counts as done once the restored form shows its results.
+      await calculateNow();
       registerProfileParticipant('manhole', {
         captureFormState: formState.capture,
         async applyFormState(snapshot) {
