@@ -1,6 +1,7 @@
 // Start-up of the page. Each step is named below and runs in the order of `start`.
 import './screens/index.js';
 import { hasHost, invoke } from './framework/host/host.js';
+import { appUiStateAtStartup } from './framework/host/app_ui_state.js';
 import { showVersionLabel, installWindowDrag } from './framework/shell/title_bar.js';
 import { prepareUpdatePrompt, checkForUpdates } from './framework/tools/update_prompt.js';
 import { seedLocalStorage } from './framework/state/first_run_seed.js';
@@ -82,7 +83,14 @@ async function startProfileManager() {
   await manager.start();
 }
 
+// The tab and window steps read the app UI state file; asking for it first takes the round trip
+// off the first view's path. Those steps report a failure.
+function requestAppUiStateEarly() {
+  if (hasHost()) appUiStateAtStartup().catch(() => {});
+}
+
 async function start() {
+  requestAppUiStateEarly();
   showVersionLabel();
   prepareUpdatePrompt();
   seedLocalStorage();

@@ -8,9 +8,22 @@ import { invoke } from './host.js';
 let queue = Promise.resolve();
 
 /** @returns {Promise<Record<string, unknown>>} */
-export async function loadAppUiState() {
+async function loadAppUiState() {
   const state = await invoke('cmd_load_app_ui_state');
   return state !== null && typeof state === 'object' && !Array.isArray(state) ? state : {};
+}
+
+/** @type {Promise<Record<string, unknown>> | null} */
+let atStartup = null;
+
+/**
+ * The file as start-up found it, read once for all of start-up's readers (the remembered tab,
+ * the window placement). Asking early keeps the round trip off the first view's path.
+ * @returns {Promise<Record<string, unknown>>}
+ */
+export function appUiStateAtStartup() {
+  atStartup ??= loadAppUiState();
+  return atStartup;
 }
 
 /**

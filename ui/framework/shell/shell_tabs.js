@@ -3,7 +3,7 @@
 import { SETTINGS_TAB, TAB_CHANGED_EVENT, findTab, chooseRememberedTab, tabStripState, tabScrollDistance } from './tabs_model.js';
 import { screenTabs } from './screens.js';
 import { readStoredJson, writeStoredJson } from '../state/local_store.js';
-import { loadAppUiState, updateAppUiState } from '../host/app_ui_state.js';
+import { appUiStateAtStartup, updateAppUiState } from '../host/app_ui_state.js';
 import { hasHost } from '../host/host.js';
 import { button } from '../widgets/dom.js';
 import { onPageLeave } from '../host/page_leave.js';
@@ -96,7 +96,7 @@ export async function restoreRememberedTab() {
   let file = null;
   if (hasHost()) {
     try {
-      file = await loadAppUiState();
+      file = await appUiStateAtStartup();
     } catch (error) {
       console.error('Failed to load app UI state:', error);
     }

@@ -3,7 +3,7 @@
 // the user works; and the guard that keeps the window inside its work area.
 import { hasHost, invoke, onHostEvent } from '../host/host.js';
 import { readStoredJson, writeStoredJson } from '../state/local_store.js';
-import { updateAppUiState, loadAppUiState } from '../host/app_ui_state.js';
+import { updateAppUiState, appUiStateAtStartup } from '../host/app_ui_state.js';
 import { setIcon } from '../widgets/icons.js';
 import { resetPageScroll } from './page_scroll_lock.js';
 import {
@@ -166,7 +166,7 @@ async function readSavedPlacement() {
   const local = readLocalPlacement();
   let file = null;
   try {
-    file = readPlacement((await loadAppUiState()).window_state);
+    file = readPlacement((await appUiStateAtStartup()).window_state);
   } catch (error) {
     console.error('Window placement file load failed:', error);
   }
