@@ -31,7 +31,6 @@ import { CUSTOM_FORM_STATE } from './form_state.js';
 import { buildCustomRequest, formJointGaps } from './request.js';
 import { EMPTY_RESULT, resultTexts } from './results_model.js';
 import { createSchedules, SCHEDULE_TABLES, WALL_TABLES } from './schedules.js';
-import { legacyFormSnapshot } from './legacy_form.js';
 import { SHOWN_PARTS, isShown, normaliseTab, tabLabels } from './tab_layout.js';
 import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from './joint_inputs.js';
 
@@ -638,6 +637,8 @@ export function buildCustomWorkspace(pane) {
           calculateSoon(0);
         },
         async applyLegacyRequest(controls) {
+          // Only old profiles need the mapping, so it loads when one is applied.
+          const { legacyFormSnapshot } = await import('./legacy_form.js');
           quietly(() => {
             // Fresh rows, so that nothing of the rows before stays in them.
             for (const table of SCHEDULE_TABLES) schedules.resetTable(table);
