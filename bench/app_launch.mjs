@@ -61,6 +61,8 @@ async function measure(program, kind, home) {
   const page = browser.contexts()[0].pages()[0];
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { polling: 10, timeout: 30000 });
   const readyMs = performance.now() - started;
+  // Memory and round trips once the app's start-up work after ready (the profile list) is over.
+  if (kind === 'app') await page.waitForFunction(() => document.documentElement.dataset.startupDone === 'true', null, { timeout: 30000 });
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const pssMiB = treePssMiB(/** @type {number} */ (child.pid));
   const roundTripMs = await page.evaluate(async ([kindName, count]) => {
