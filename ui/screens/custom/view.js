@@ -27,7 +27,7 @@ import { createEntryTable } from './production_entry/entry_table_view.js';
 import { shownEntryRows } from './production_entry/entry_rows.js';
 import { attachRowPresets } from '../../components/opening_presets/row_presets.js';
 import { loadOpeningPresets } from '../../components/opening_presets/preset_store.js';
-import { CUSTOM_FORM_STATE } from './form_state.js';
+import { CUSTOM_FORM_STATE } from '../../components/calculator_workspace/form_places.js';
 import { buildCustomRequest, formJointGaps } from './request.js';
 import { EMPTY_RESULT, resultTexts } from './results_model.js';
 import { createSchedules, SCHEDULE_TABLES, WALL_TABLES } from './schedules.js';

@@ -19,7 +19,7 @@ import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountCle
 import { EMPTY_RESULT, resultTexts } from '../custom/results_model.js';
 import { createSchedules, WALL_TABLES } from '../custom/schedules.js';
 import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from '../custom/joint_inputs.js';
-import { MANHOLE_FORM_STATE } from './form_state.js';
+import { MANHOLE_FORM_STATE } from '../../components/calculator_workspace/form_places.js';
 import { buildManholeRequest, manholePieces } from './request.js';
 import { asPanelResult, capacityCaption, topOpeningNotice, TOP_OPENING_NOTICES } from './results_model.js';
 import { createManholeSizeControl } from './size_control.js';

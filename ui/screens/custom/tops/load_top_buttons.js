@@ -6,8 +6,7 @@ import { readSharedTabSnapshots } from '../../../framework/state/form_state.js';
 import { chooseRestoredSnapshot } from '../../../framework/state/form_state_model.js';
 import { readStoredJsonOr } from '../../../framework/state/local_store.js';
 import { hasHost, invoke } from '../../../framework/host/host.js';
-import { CUSTOM_FORM_STATE } from '../form_state.js';
-import { MANHOLE_FORM_STATE } from '../../manhole/form_state.js';
+import { CUSTOM_FORM_STATE, MANHOLE_FORM_STATE } from '../../../components/calculator_workspace/form_places.js';
 import { NOTHING_TO_LOAD, loadedTop } from './load_top.js';
 
 /** @typedef {import('../../../framework/state/form_state_model.js').FormStateSnapshot} FormStateSnapshot */

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { repairLegacyRiserHeights } from '../../../../ui/screens/manhole/form_state.js';
+import { repairLegacyRiserHeights } from '../../../../ui/components/calculator_workspace/form_places.js';
 
 const snapshot = { version: 1, saved_at: '', fields: {} };
 

@@ -1,9 +1,28 @@
-// Where the Manholes tab keeps its form-state snapshot, and the mend of what older
-// versions saved. The workspace is the custom one's markup under an id prefix, so the
-// row tables are the same.
-import { CUSTOM_FORM_STATE } from '../custom/form_state.js';
+// Where the two calculator workspaces keep their form-state snapshots: the custom one (one
+// snapshot for the workspace and one per tab of its shared pane) and the manhole one, whose
+// markup is the custom one's under an id prefix, so the row tables are the same.
 
 /** @typedef {import('../../framework/state/form_state_model.js').FormStateSnapshot} FormStateSnapshot */
+
+const ROW_TABLES = {
+  risers: 'data-riser-row',
+  round_openings: 'data-round-opening-row',
+  rect_openings: 'data-rect-opening-row',
+  wall_round_openings: 'data-wall-round-opening-row',
+  wall_rect_openings: 'data-wall-rect-opening-row',
+};
+
+/** @type {import('../../framework/state/form_state.js').FormStatePlace} */
+export const CUSTOM_FORM_STATE = {
+  name: 'custom',
+  localKey: 'dovrin.customStructureFormState.v1',
+  loadCommand: 'cmd_load_custom_form_state',
+  saveCommand: 'cmd_save_custom_form_state',
+  idPrefix: '',
+  preferHost: true,
+  rowTables: ROW_TABLES,
+  tabSnapshotsKey: 'dovrin.sharedCustomTabSnapshots.v2',
+};
 
 /**
  * A copy in which riser heights that older versions saved as "42993" inches read
@@ -32,6 +51,6 @@ export const MANHOLE_FORM_STATE = {
   saveCommand: 'cmd_save_manhole_form_state',
   idPrefix: 'manhole-clone-',
   preferHost: false,
-  rowTables: CUSTOM_FORM_STATE.rowTables,
+  rowTables: ROW_TABLES,
   repair: repairLegacyRiserHeights,
 };
