@@ -201,8 +201,8 @@ test('a profile applied in the tab replaces the size list and shows its form; th
   await app.page.evaluate(async () => {
     const module = (/** @type {string} */ path) => import(new URL(path, document.baseURI).href);
     const { applySetup } = await module('components/profile_manager/setup_state.js');
-    const { captureWorkspaceForm } = await module('components/profile_manager/profile_participants.js');
-    const form = captureWorkspaceForm('manhole');
+    const { MANHOLE_FORM_RECORD } = await module('components/calculator_workspace/form_records.js');
+    const form = structuredClone(MANHOLE_FORM_RECORD.current());
     for (const [id, value] of [['manhole-size', 'profile-54'], ['inside-width', '54'], ['width-unit', 'inches'], ['inside-length', '54'], ['length-unit', 'inches']]) form.fields[id] = { value };
     const size = { id: 'profile-54', label: 'Profile 54', diameter_in: 54, wall_thickness_in: 5, base_slab_thickness_in: 6, base_extension_in: 4, top_slab_thickness_in: 8, top_extension_in: 0 };
     await applySetup({ manhole: { form_state: form, manhole_size_presets: [size] } }, () => ({}));

@@ -8,6 +8,9 @@ import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, makeHome, useWindowManager, waitUntil } from './harness.js';
 import { click, typeInto, waitFor } from '../ui/support/scenarios.js';
+import {
+  answerPrompt, clickDialogButton, currentProfile, dialogText, newProfile, openSettings, status, waitForDialog, waitForStatus,
+} from './profile_steps.js';
 
 /** @typedef {Awaited<ReturnType<typeof launchApp>>} Session */
 /** @typedef {import('playwright-core').Page} Page */
@@ -30,58 +33,6 @@ const profileFiles = (where) => readdirSync(where.dataFolder).filter((file) => {
 
 /** @param {ReturnType<typeof makeHome>} where @param {string} file */
 const profileText = (where, file) => readFileSync(join(where.dataFolder, file), 'utf8');
-
-/** @param {Page} page */
-const status = (page) => page.locator('#preset-manager-status').textContent();
-
-/** @param {Page} page */
-const currentProfile = (page) => page.evaluate(() => localStorage.getItem('dovrin.activePlantSetupName'));
-
-/** @param {Page} page */
-const dialogText = (page) => page.evaluate(() => [...document.querySelectorAll('.modal-panel')].map((panel) => panel.textContent).join(' | '));
-
-/** @param {Page} page @param {string} text */
-async function waitForDialog(page, text) {
-  await waitUntil(async () => (await dialogText(page)).includes(text), { what: () => `a dialog saying ${text}` });
-}
-
-/** @param {Page} page @param {string} label */
-async function clickDialogButton(page, label) {
-  const selector = await page.evaluate((wanted) => {
-    const buttons = [...document.querySelectorAll('.modal-panel button')];
-    const index = buttons.findIndex((candidate) => candidate.textContent?.trim() === wanted);
-    if (index < 0) return null;
-    buttons[index].setAttribute('data-test-target', 'yes');
-    return '[data-test-target="yes"]';
-  }, label);
-  assert.ok(selector, `no dialog button ${label}`);
-  await click(page, selector);
-  await page.evaluate(() => document.querySelector('[data-test-target]')?.removeAttribute('data-test-target'));
-}
-
-/** Types into the open prompt and confirms it. @param {Page} page @param {string} text */
-async function answerPrompt(page, text) {
-  await waitFor(page, '.prompt-dialog-input');
-  await typeInto(page, '.prompt-dialog-input', text);
-  await page.keyboard.press('Enter');
-}
-
-/** @param {Page} page @param {string} expected */
-async function waitForStatus(page, expected) {
-  await waitUntil(async () => (await status(page)) === expected, { what: async () => `status "${expected}"` });
-}
-
-/** @param {Page} page */
-async function openSettings(page) {
-  await click(page, '#settings-menu-btn');
-  await waitFor(page, '#presets-list table');
-}
-
-/** New Profile with `name`; answers the text of any message it shows. @param {Page} page @param {string} name */
-async function newProfile(page, name) {
-  await click(page, '#save-profile-btn');
-  await answerPrompt(page, name);
-}
 
 /** Activates the app's window and presses Alt+F4 through the window manager. @param {Session} session */
 function altF4(session) {
@@ -222,9 +173,8 @@ test('an export imported into another data folder restores its set-up; deleting 
     await waitUntil(async () => (await currentProfile(page)) === 'north', { what: 'north to open' });
     assert.equal(await page.locator('#global-price-per-cy').inputValue(), '777');
     const [live, saved] = await page.evaluate(async (data) => {
-      const { captureSetup } = await import('./components/profile_manager/setup_state.js');
-      const { setupFingerprint } = await import('./components/profile_manager/fingerprint.js');
-      return [setupFingerprint(captureSetup()), setupFingerprint(data)];
+      const { fingerprintOf } = await import('./components/profile_manager/setup_state.js');
+      return [fingerprintOf(), fingerprintOf(data)];
     }, north.data);
     assert.equal(live, saved);
 

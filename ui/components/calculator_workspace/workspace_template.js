@@ -1,7 +1,7 @@
 // The one template of the structure workspaces (Customs, Tops, Weir Walls and Manholes):
 // preferences, measurement fields, the riser and opening cards, the results column and the
 // "Clear All" button. Each workspace adds its own parts and behaviour to what this returns.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, mapUnitToSystem } from '../../framework/measure/units.js';
 import { refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
@@ -9,6 +9,8 @@ import { normaliseWeightUnit } from '../../framework/measure/units.js';
 import { getSettings } from '../../framework/settings/settings_store.js';
 import { jointDisplayName, sortedByName } from '../joint_library/joint_model.js';
 import { followGlobalPricing } from '../calculator_fields/concrete_pricing.js';
+
+linkStylesheet(new URL('./workspace.css', import.meta.url).href);
 
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
 /** @typedef {{ input: HTMLInputElement, select: HTMLSelectElement, group: HTMLElement }} DimensionField */

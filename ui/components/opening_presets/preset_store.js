@@ -106,6 +106,11 @@ export function deletePreset(kind, key) {
   return replace(withDeletedPreset(presetSet(), kind, key));
 }
 
+/** Takes another set as a whole (a profile's), completed where it lacks members. @param {unknown} presets */
+export function replacePresetSet(presets) {
+  return replace(completePresetSet(presets));
+}
+
 // Another owner (Restore First Run Defaults) rewrote local storage: take its set.
 globalThis.addEventListener?.(OPENING_PRESETS_CHANGED_EVENT, (event) => {
   const detail = /** @type {CustomEvent<{ source?: string }>} */ (event).detail;

@@ -1,8 +1,8 @@
-// The change fingerprint: the set-up as JSON text with every object's keys sorted and the
-// form-state capture times and the pipe catalog's derived types left out, so equal texts mean an
-// unchanged set-up.
+// The change fingerprint: the set-up's members as JSON text with every object's keys sorted,
+// each member as its participant compares it (capture times and derived parts left out), so
+// equal texts mean an unchanged set-up.
 
-export const FINGERPRINT_MEMBERS = /** @type {const} */ (['app_settings', 'settings_catalogs', 'pipe_takeoff_settings', 'joint_designs', 'custom_structure', 'manhole']);
+/** @typedef {{ member: string, comparable?: (value: unknown) => unknown }} FingerprintMember */
 
 /**
  * @param {unknown} value
@@ -17,8 +17,12 @@ function sortedKeys(value) {
   return sorted;
 }
 
-/** @param {unknown} workspace @returns {unknown} */
-function withoutCaptureTime(workspace) {
+/**
+ * A workspace member without the capture time of its form-state snapshot.
+ * @param {unknown} workspace
+ * @returns {unknown}
+ */
+export function withoutFormCaptureTime(workspace) {
   if (workspace === null || typeof workspace !== 'object' || Array.isArray(workspace)) return workspace;
   const record = /** @type {Record<string, unknown>} */ (workspace);
   const form = record.form_state;
@@ -28,25 +32,15 @@ function withoutCaptureTime(workspace) {
 }
 
 /**
- * The pipe catalog without `types`: they mirror `pipes` and get new ids at every load.
- * @param {unknown} catalog
- */
-function withoutDerivedTypes(catalog) {
-  if (catalog === null || typeof catalog !== 'object' || Array.isArray(catalog)) return catalog;
-  const { types: _types, ...rest } = /** @type {Record<string, unknown>} */ (catalog);
-  return rest;
-}
-
-/**
  * @param {Record<string, unknown>} setup a set-up record (or a profile's `data`)
+ * @param {FingerprintMember[]} members the set-up's members
  */
-export function setupFingerprint(setup) {
+export function setupFingerprint(setup, members) {
   /** @type {Record<string, unknown>} */
   const picked = {};
-  for (const member of FINGERPRINT_MEMBERS) {
+  for (const { member, comparable } of members) {
     const value = setup?.[member];
-    if (member === 'custom_structure' || member === 'manhole') picked[member] = withoutCaptureTime(value);
-    else picked[member] = member === 'pipe_takeoff_settings' ? withoutDerivedTypes(value) : value;
+    picked[member] = comparable ? comparable(value) : value;
   }
   return JSON.stringify(sortedKeys(picked));
 }

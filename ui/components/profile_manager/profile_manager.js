@@ -11,8 +11,7 @@ import {
   SAMPLE_PROFILES, buildProfile, sampleProfile, copiedProfile, renamedProfile, isFullSetup, isRecord, profileTimes,
   legacyRequest, legacyRequestControls,
 } from './profile_record.js';
-import { setupFingerprint } from './fingerprint.js';
-import { captureSetup, captureCatalogState, builtInCatalogState, applySetup, applyLegacyRequest, assumeSetup } from './setup_state.js';
+import { captureSetup, captureCatalogState, builtInCatalogState, applySetup, applyLegacyRequest, fingerprintOf } from './setup_state.js';
 import { askUnsavedChanges } from './unsaved_dialog.js';
 import { loadOpeningPresets } from '../opening_presets/preset_store.js';
 import { trackProfileEdits } from './edit_tracker.js';
@@ -102,7 +101,7 @@ function createProfileManager() {
   const startupCatalogs = captureCatalogState();
   const tracker = trackProfileEdits({
     currentName: () => current,
-    fingerprint: () => setupFingerprint(captureSetup()),
+    fingerprint: () => fingerprintOf(),
     markChanged: (name) => { changedName = name; },
   });
 
@@ -120,13 +119,13 @@ function createProfileManager() {
 
   /** The state just loaded or saved is the clean state. */
   function markClean() {
-    savedFingerprint = setupFingerprint(captureSetup());
+    savedFingerprint = fingerprintOf();
     changedName = '';
     tracker.reset();
   }
 
   function hasUnsavedChanges() {
-    return Boolean(current) && changedName === current && setupFingerprint(captureSetup()) !== savedFingerprint;
+    return Boolean(current) && changedName === current && fingerprintOf() !== savedFingerprint;
   }
 
   /** @param {string} name */
@@ -228,6 +227,7 @@ function createProfileManager() {
     try {
       profiles = await fetchProfiles();
       listLoaded = true;
+      let samplesMade = false;
       if (!profiles.length) {
         setStatus('Creating sample profiles...');
         const state = captureSetup();
@@ -237,6 +237,7 @@ function createProfileManager() {
         }
         profiles = await fetchProfiles();
         requested = SAMPLE_NAME;
+        samplesMade = true;
       }
       writeLocal(SAMPLES_SEEDED_KEY, 'true');
       const exists = (/** @type {string} */ name) => Boolean(name) && profiles.some((profile) => profile.name === name);
@@ -246,8 +247,11 @@ function createProfileManager() {
       else if (!exists(current)) chosen = profiles.find((profile) => profile.name === SAMPLE_NAME) ?? profiles[0];
       if (!chosen && !exists(current)) setCurrent('');
       render();
-      if (chosen && startup && chosen.name === current && isFullSetup(chosen)) adoptRemembered(chosen);
-      else if (chosen) await loadProfile(chosen, { ask: !startup });
+      // The screens show their saved work at start-up: no profile is applied over it, except
+      // the sample a first start just made from it.
+      if (chosen && startup && !samplesMade) {
+        if (isFullSetup(chosen)) adoptAtStartup(chosen);
+      } else if (chosen) await loadProfile(chosen, { ask: !startup });
       setStatus('Saved profiles are up to date.');
     } catch (error) {
       setStatus('');
@@ -256,16 +260,16 @@ function createProfileManager() {
   }
 
   /**
-   * Start-up with the remembered profile: the workspaces already show what was autosaved, so
-   * the profile becomes current without being applied; its stored set-up is the clean state.
+   * Start-up: the screens already show what was autosaved, so the profile becomes current
+   * without being applied; its stored set-up is the clean state, and only an edit marks it
+   * changed.
    * @param {Profile} profile
    */
-  function adoptRemembered(profile) {
+  function adoptAtStartup(profile) {
     setCurrent(profile.name);
     tracker.reset();
-    assumeSetup(profile.data);
-    savedFingerprint = setupFingerprint(profile.data);
-    changedName = setupFingerprint(captureSetup()) === savedFingerprint ? '' : profile.name;
+    savedFingerprint = fingerprintOf(profile.data);
+    changedName = '';
     render();
   }
 

@@ -19,4 +19,4 @@ export function runPageLeaveHandlers() {
   }
 }
 
-window.addEventListener('pagehide', runPageLeaveHandlers);
+globalThis.addEventListener?.('pagehide', runPageLeaveHandlers);

@@ -267,6 +267,27 @@ export function enhanceMeasurementFields(root = document) {
  * @param {ParentNode} [root]
  */
 export function switchLengthUnitSystem(system, root = document) {
+  switchingSystem = true;
+  try {
+    convertToSystem(system, root);
+  } finally {
+    switchingSystem = false;
+  }
+  refreshMeasurementFields(root);
+}
+
+let switchingSystem = false;
+
+/** Whether the unit changes now announced come from a unit-system switch, not from the user. */
+export function isSwitchingUnitSystem() {
+  return switchingSystem;
+}
+
+/**
+ * @param {import('./units.js').UnitSystem} system
+ * @param {ParentNode} root
+ */
+function convertToSystem(system, root) {
   for (const select of /** @type {NodeListOf<HTMLSelectElement>} */ (root.querySelectorAll(`select[${UNIT_SELECT_MARK}]`))) {
     const previous = select.value;
     const target = mapUnitToSystem(previous, system);
@@ -280,5 +301,4 @@ export function switchLengthUnitSystem(system, root = document) {
     if (previous === target) select.value = target;
     renderUnitToggle(select);
   }
-  refreshMeasurementFields(root);
 }

@@ -1,17 +1,16 @@
-// Form-state snapshots of a workspace: capture and apply over the workspace's elements, the
-// local and host copies, the 350 ms autosave, the write on leaving, the per-tab store of a
-// pane shared by several tabs, and the restore at start-up. Where the snapshot lives and
-// which row tables it holds come from the screen that owns the workspace.
-import { FORM_STATE_VERSION, ROW_ATTRIBUTES, isValidSnapshot, chooseRestoredSnapshot } from './form_state_model.js';
-import { readStoredJson, readStoredJsonOr, writeStoredJson } from './local_store.js';
-import { createOrderedWriter } from '../host/ordered_writer.js';
-import { hasHost, invoke } from '../host/host.js';
-import { refreshMeasurementFields } from '../measure/measurement_field.js';
-import { onPageLeave } from '../host/page_leave.js';
+// Form-state snapshots taken from and put back into a built workspace's elements, and the
+// binding of a built workspace to its form record (form_record.js), which keeps the snapshot
+// whether or not the workspace is built. Which row tables a snapshot holds comes from the
+// place the screen that owns the workspace gives.
+import { ROW_ATTRIBUTES, FORM_STATE_VERSION, isValidSnapshot } from './form_state_model.js';
+import { isLengthUnit } from '../measure/units.js';
+import { refreshMeasurementFields, switchLengthUnitSystem } from '../measure/measurement_field.js';
+import { getSettings } from '../settings/settings_store.js';
 
 /** @typedef {import('./form_state_model.js').FormStateSnapshot} FormStateSnapshot */
 /** @typedef {import('./form_state_model.js').FieldRecord} FieldRecord */
 /** @typedef {import('./form_state_model.js').RowRecord} RowRecord */
+/** @typedef {import('./form_record.js').FormStatePlace} FormStatePlace */
 
 /**
  * What a workspace lends the form-state machinery.
@@ -22,22 +21,6 @@ import { onPageLeave } from '../host/page_leave.js';
  * @property {(snapshot: FormStateSnapshot) => void} applyExtras restores flags and expansion state, then redraws
  * @property {() => string | null} [activeSharedTab] the tab shown, for a pane that serves several
  */
-
-/**
- * Where a workspace's snapshot lives and what it holds.
- * @typedef {object} FormStatePlace
- * @property {string} name names the workspace in console messages ("custom", "manhole")
- * @property {string} localKey local-storage key of the snapshot
- * @property {string} loadCommand host command answering the saved snapshot
- * @property {string} saveCommand host command storing it
- * @property {string} idPrefix element-id prefix left out of the field keys
- * @property {boolean} preferHost a valid host snapshot wins at start-up whatever its time
- * @property {Record<string, string>} rowTables snapshot member of each row table and the attribute marking its rows
- * @property {string} [tabSnapshotsKey] local-storage key of the per-tab snapshots of a shared pane
- * @property {(snapshot: FormStateSnapshot) => FormStateSnapshot} [repair] mends what older versions saved, before applying
- */
-
-const AUTOSAVE_DELAY_MS = 350;
 
 /** @param {FormStatePlace} place */
 const rowSelector = (place) => Object.values(place.rowTables).map((marker) => `[${marker}]`).join(', ');
@@ -63,6 +46,11 @@ function applyFieldRecord(control, record) {
     if (typeof field.checked === 'boolean') control.checked = field.checked;
   } else if ((control instanceof HTMLInputElement || control instanceof HTMLSelectElement || control instanceof HTMLTextAreaElement)
     && typeof field.value === 'string') {
+    // A length unit of the other unit system (saved before a switch) stays until the switch
+    // at the end of the apply converts its field.
+    if (control instanceof HTMLSelectElement && isLengthUnit(field.value) && ![...control.options].some((option) => option.value === field.value)) {
+      control.append(new Option(field.value, field.value));
+    }
     control.value = field.value;
   }
 }
@@ -138,141 +126,50 @@ export function applyFormState(workspace, place, snapshot) {
       }
     });
   }
-  refreshMeasurementFields(root);
+  // Lengths saved under the other unit system show converted into the one in use.
+  switchLengthUnitSystem(getSettings().unitSystem, root);
   workspace.applyExtras(chosen);
   return true;
 }
 
 /**
- * The per-tab snapshots of a shared pane, by tab key.
- * @param {string} key the place's `tabSnapshotsKey`
- * @returns {Record<string, unknown>}
- */
-export function readSharedTabSnapshots(key) {
-  const stored = readStoredJsonOr(key, {});
-  return stored !== null && typeof stored === 'object' && !Array.isArray(stored) ? /** @type {Record<string, unknown>} */ (stored) : {};
-}
-
-/**
- * @param {string} key
- * @param {string} tab
- * @param {FormStateSnapshot} snapshot
- */
-function writeSharedTabSnapshot(key, tab, snapshot) {
-  try {
-    writeStoredJson(key, { ...readSharedTabSnapshots(key), [tab]: snapshot });
-  } catch {
-    // Local storage failures of form state are silent.
-  }
-}
-
-/**
- * The form-state machinery of one workspace. The workspace calls `restoreAtStartup` once
- * it is built; autosave runs from then on.
+ * Binds a built workspace to its form record: every input, change or button click marks the
+ * record edited (autosave follows), except while a snapshot is being applied; the record
+ * reads the workspace through `capture` and shows a replaced snapshot through `show`.
  * @param {FormStateWorkspace} workspace
- * @param {FormStatePlace} place
- * @param {{ autosaveDelayMs?: number }} [timing] the autosave delay (tests shorten it)
+ * @param {import('./form_record.js').FormRecord} record
+ * @param {(snapshot: FormStateSnapshot) => void | Promise<void>} show
  */
-export function createFormStateController(workspace, place, { autosaveDelayMs = AUTOSAVE_DELAY_MS } = {}) {
-  let loaded = false;
+export function bindFormRecord(workspace, record, show) {
+  const { place } = record;
   let applying = false;
-  /** @type {ReturnType<typeof setTimeout> | undefined} */
-  let timer;
-  const hostWriter = createOrderedWriter(
-    (/** @type {FormStateSnapshot} */ snapshot) => invoke(place.saveCommand, { data: snapshot }),
-    (error) => console.error(`Failed to save ${place.name} form state:`, error),
-  );
+  const edited = () => {
+    if (!applying) record.edited();
+  };
+  workspace.root.addEventListener('input', edited, true);
+  workspace.root.addEventListener('change', edited, true);
+  workspace.root.addEventListener('click', (event) => {
+    if (event.target instanceof Element && event.target.closest('button')) edited();
+  }, true);
 
   const capture = () => captureFormState(workspace, place);
-
-  /** @param {FormStateSnapshot} snapshot */
-  function writeLocal(snapshot) {
-    try {
-      writeStoredJson(place.localKey, snapshot);
-    } catch {
-      // Local storage failures of form state are silent.
-    }
-    const tab = workspace.activeSharedTab?.();
-    if (tab && place.tabSnapshotsKey) writeSharedTabSnapshot(place.tabSnapshotsKey, tab, snapshot);
-  }
-
-  function save() {
-    if (!loaded || applying) return Promise.resolve();
-    const snapshot = capture();
-    writeLocal(snapshot);
-    return hasHost() ? hostWriter.save(snapshot) : Promise.resolve();
-  }
-
-  function scheduleSave() {
-    if (applying) return;
-    clearTimeout(timer);
-    timer = setTimeout(() => void save(), autosaveDelayMs);
-  }
-
-  workspace.root.addEventListener('input', scheduleSave, true);
-  workspace.root.addEventListener('change', scheduleSave, true);
-  workspace.root.addEventListener('click', (event) => {
-    if (applying || !(event.target instanceof Element) || !event.target.closest('button')) return;
-    setTimeout(scheduleSave, 0);
-  }, true);
-  onPageLeave(() => {
-    if (loaded) writeLocal(capture());
-  });
-
-  /**
-   * Applies a snapshot without triggering autosave.
-   * @param {unknown} snapshot
-   */
-  function apply(snapshot) {
-    applying = true;
-    try {
-      return applyFormState(workspace, place, snapshot);
-    } finally {
-      applying = false;
-      clearTimeout(timer);
-    }
-  }
-
-  async function restoreAtStartup() {
-    let local;
-    try {
-      local = readStoredJson(place.localKey);
-    } catch {
-      local = undefined;
-    }
-    let host;
-    if (hasHost()) {
-      try {
-        host = await invoke(place.loadCommand);
-      } catch (error) {
-        console.error(`Failed to load ${place.name} form state:`, error);
-      }
-    }
-    const chosen = chooseRestoredSnapshot(local, host, { preferHost: place.preferHost });
-    if (chosen && apply(chosen)) {
-      try {
-        writeStoredJson(place.localKey, chosen);
-      } catch {
-        // Local storage failures of form state are silent.
-      }
-    }
-    loaded = true;
-    return chosen;
-  }
+  record.attach({ capture, show, activeSharedTab: workspace.activeSharedTab });
 
   return {
     capture,
-    apply,
-    restoreAtStartup,
-    /** Writes the snapshot now (local, per-tab and host); used by tests and profile loads. */
-    saveNow: () => { clearTimeout(timer); return save(); },
     /**
-     * Stores the current snapshot under the shared tab being left.
-     * @param {string} tab
+     * Puts a snapshot on screen without counting it as an edit; the record follows.
+     * @param {unknown} snapshot
      */
-    storeTabSnapshot(tab) {
-      if (loaded && place.tabSnapshotsKey) writeSharedTabSnapshot(place.tabSnapshotsKey, tab, capture());
+    apply(snapshot) {
+      applying = true;
+      try {
+        const applied = applyFormState(workspace, place, snapshot);
+        if (applied) record.viewChanged();
+        return applied;
+      } finally {
+        applying = false;
+      }
     },
-    isLoaded: () => loaded,
   };
 }

@@ -1,6 +1,6 @@
 // The Box Culvert tab: dimensions, pricing, advanced overrides, wall openings, results and
 // the dimensioned section drawing. Every change recomputes; the form is stored a moment later.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { showSelectAsToggle } from '../../framework/widgets/select_toggle.js';
 import { unitSelectOf } from '../../framework/measure/measurement_field.js';
@@ -40,10 +40,8 @@ const ALL_DIMENSIONS = [...MAIN_DIMENSIONS, ...WALL_OVERRIDES, ...HAUNCH_OVERRID
  * @param {HTMLElement} pane
  */
 export async function buildBoxCulvertView(pane) {
-  pane.append(
-    element('link', { attributes: { rel: 'stylesheet', href: new URL('../../components/calculator_fields/calculator_fields.css', import.meta.url).href } }),
-    element('link', { attributes: { rel: 'stylesheet', href: new URL('./box_culvert.css', import.meta.url).href } }),
-  );
+  linkStylesheet(new URL('../../components/calculator_fields/calculator_fields.css', import.meta.url).href);
+  linkStylesheet(new URL('./box_culvert.css', import.meta.url).href);
   const system = () => getSettings().unitSystem;
   const metric = () => system() === 'metric';
 

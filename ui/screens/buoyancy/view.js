@@ -2,7 +2,7 @@
 // PASSED or FAILED, the breakdown table, and the Copy / PDF / Printable exports. Nothing is
 // stored: every build shows the defaults. Each computation also rebuilds the text report and
 // both PDF documents so that the exports match the screen.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, refreshMeasurementField, unitSelectOf } from '../../framework/measure/measurement_field.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit, mapUnitToSystem, unitWeightToLbPerCy } from '../../framework/measure/units.js';
@@ -82,7 +82,7 @@ function summaryTile(id, labelId, label) {
  * @param {HTMLElement} pane
  */
 export function buildBuoyancyView(pane) {
-  pane.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./buoyancy.css', import.meta.url).href } }));
+  linkStylesheet(new URL('./buoyancy.css', import.meta.url).href);
   const system = () => getSettings().unitSystem;
 
   const jobName = element('input', { className: 'buoyancy-text', attributes: { id: 'buoyancy-job-name', type: 'text', placeholder: 'Project or job name', autocomplete: 'off' } });

@@ -5,7 +5,7 @@ import { formatLengthValue, formatUnitWeight } from '../../framework/measure/for
 import { formatTrimmed } from '../../framework/measure/rounding.js';
 import { M3_PER_CY, lbPerCyToUnitWeight, mapUnitToSystem, normaliseWeightUnit } from '../../framework/measure/units.js';
 import { convertUnitWeightText, globalPriceText, globalUnitWeight } from '../../components/calculator_fields/concrete_pricing.js';
-import { MAX_ROW_QUANTITY, clampPercent } from './schedule_rules.js';
+import { MAX_ROW_QUANTITY, clampPercent } from '../../components/calculator_workspace/schedule_rules.js';
 
 /** @typedef {import('../../framework/state/form_state_model.js').FormStateSnapshot} FormStateSnapshot */
 /** @typedef {import('../../framework/state/form_state_model.js').RowRecord} RowRecord */

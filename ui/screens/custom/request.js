@@ -3,52 +3,20 @@
 import { measurementToInches } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { normaliseWeightUnit, pricePerM3ToPerCy, unitWeightToLbPerCy } from '../../framework/measure/units.js';
-import { findDesign, jointGaps, legacyJointInput } from './joint_inputs.js';
-import { riserLetters } from './tab_layout.js';
-import { clampPercent } from './schedule_rules.js';
+import { findDesign, jointGaps, legacyJointInput } from '../../components/calculator_workspace/joint_inputs.js';
+import { lengthInches as inches, stackPieces } from '../../components/calculator_workspace/workspace_form.js';
+import { clampPercent } from '../../components/calculator_workspace/schedule_rules.js';
 
 /** @typedef {import('./tab_layout.js').CustomTab} CustomTab */
-/** @typedef {import('./joint_inputs.js').JointDesign} JointDesign */
-/** @typedef {import('./joint_inputs.js').JointGap} JointGap */
-/** @typedef {import('./joint_inputs.js').StackPiece} StackPiece */
-
-/** @typedef {{ text: string, unit: string }} LengthText */
+/** @typedef {import('../../components/calculator_workspace/joint_inputs.js').JointGap} JointGap */
+/** @typedef {import('../../components/calculator_workspace/workspace_form.js').WallOpeningRow} WallOpeningRow */
+/** @typedef {import('../../components/calculator_workspace/workspace_form.js').DimensionKey} DimensionKey */
 
 /**
- * @typedef {object} WallOpeningRow
- * @property {string} width
- * @property {string} height
- * @property {string} unit
- * @property {string} part
- * @property {string} allocation
- * @property {string} quantity
+ * What the custom workspace shows, as texts: the shared form and the tab's own choices.
+ * @typedef {import('../../components/calculator_workspace/workspace_form.js').WorkspaceForm
+ *   & { tab: CustomTab, topShape: string, outsideDimensions: boolean }} CustomForm
  */
-
-/**
- * What the workspace shows, as texts.
- * @typedef {object} CustomForm
- * @property {CustomTab} tab
- * @property {'imperial' | 'metric'} unitSystem
- * @property {Record<DimensionKey, LengthText>} dims
- * @property {string} topShape
- * @property {boolean} outsideDimensions
- * @property {string} jointHeightBasis
- * @property {string} unitWeight
- * @property {string} weightUnit
- * @property {string} price
- * @property {LengthText[]} risers highest first, as listed
- * @property {{ diameter: LengthText, quantity: string }[]} roundOpenings
- * @property {{ width: string, length: string, unit: string, quantity: string }[]} rectOpenings
- * @property {WallOpeningRow[]} wallRoundOpenings
- * @property {WallOpeningRow[]} wallRectOpenings
- * @property {{ design: string, mode: string }} topJoint
- * @property {{ design: string, mode: string }} bottomJoint
- * @property {string} defaultJointDesign
- * @property {JointDesign[]} jointDesigns
- * @property {Record<string, string>} jointGapSelections
- */
-
-/** @typedef {'insideLength' | 'insideWidth' | 'wallThickness' | 'baseHeight' | 'bottomThickness' | 'baseExtension' | 'topThickness' | 'topExtension' | 'monoTopHeight' | 'capacityDeduction'} DimensionKey */
 
 /**
  * @typedef {{ kind: 'request', params: Record<string, unknown> }
@@ -58,8 +26,6 @@ import { clampPercent } from './schedule_rules.js';
 
 const TOPS_UNDER_TOP = { id: 'tops-under-top', label: 'Piece Under Top' };
 
-/** @param {LengthText} length */
-const inches = (length) => measurementToInches(length.text, length.unit);
 /** @param {string} text */
 const count = (text) => readLeadingNumber(text);
 
@@ -75,26 +41,6 @@ function planSizes(form) {
   const inset = form.outsideDimensions ? 2 * (inches(form.dims.wallThickness) + inches(form.dims.topExtension)) : 0;
   const lIn = Math.max(0, length - inset);
   return { lIn, wIn: form.topShape === 'round' ? lIn : Math.max(0, width - inset) };
-}
-
-/**
- * The stacked pieces of a Customs structure, top first.
- * @param {CustomForm} form
- * @returns {StackPiece[]}
- */
-export function stackPieces(form) {
-  const heights = form.risers.map(inches);
-  const hasBase = inches(form.dims.baseHeight) > 0 || inches(form.dims.bottomThickness) > 0;
-  const letters = riserLetters(heights, hasBase);
-  /** @type {StackPiece[]} */
-  const pieces = [];
-  if (inches(form.dims.topThickness) > 0 || inches(form.dims.monoTopHeight) > 0) pieces.push({ id: 'top', label: 'Top' });
-  let riserCount = heights.filter((height) => height > 0).length;
-  heights.forEach((height, index) => {
-    if (height > 0) pieces.push({ id: `riser-${--riserCount}`, label: `Riser ${letters[index]}` });
-  });
-  if (hasBase) pieces.push({ id: 'base', label: 'Base' });
-  return pieces;
 }
 
 /**

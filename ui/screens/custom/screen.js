@@ -1,7 +1,14 @@
-// The custom structures workspace: one pane serving the Customs, Weir Walls and Tops tabs.
+// The custom structures workspace: one pane serving the Customs, Weir Walls and Tops tabs. Its
+// form record loads at start-up and takes part in profiles whether or not the pane was built;
+// the view shows it when one of the tabs is first shown.
 import { registerScreen } from '../../framework/shell/screens.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
-import { writeStoredJson } from '../../framework/state/local_store.js';
+import { selectTab } from '../../framework/shell/shell_tabs.js';
+import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
+import { BOX_SIZES_KEY } from '../../framework/settings/company_defaults.js';
+import { CUSTOM_FORM_RECORD } from '../../components/calculator_workspace/form_records.js';
+import { registerWorkspaceParticipant } from '../../components/calculator_workspace/workspace_participant.js';
+import { STRUCTURE_SIZES_CHANGED_EVENT } from '../../components/structure_sizes/size_store.js';
 import { seedTopHoleLocationPresets } from './top_opening_locations.js';
 import { TOP_HOLE_LOCATIONS_CHANGED_EVENT } from './tops/locations.js';
 import { installRestoreLocationDefaults } from './tops/location_defaults.js';
@@ -17,6 +24,11 @@ const TOP_HOLE_LOCATIONS_KEY = 'dovrin.topHoleLocationPresets.v1';
 
 /** @param {unknown} value @returns {value is Record<string, unknown>} */
 const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
+
+const record = CUSTOM_FORM_RECORD;
+/** @type {(view: ReturnType<typeof import('./view.js').buildCustomWorkspace>) => void} */
+let markBuilt = () => {};
+const builtView = /** @type {Promise<ReturnType<typeof import('./view.js').buildCustomWorkspace>>} */ (new Promise((resolve) => { markBuilt = resolve; }));
 
 registerScreen({
   id: 'custom-structure',
@@ -45,9 +57,30 @@ registerScreen({
       pane.setAttribute('data-shared-custom-tab', TABS.some((tab) => tab.key === tabId) ? tabId : '');
     });
   },
-  // The workspace, its stored form included, loads the first time one of its tabs is shown.
+  loadSavedState: () => record.load(),
+  // The view shows the record the moment it is built, before anything on it can be used.
   buildWhenShown: async (pane) => {
+    await record.loaded();
     const { buildCustomWorkspace } = await import('./view.js');
-    await buildCustomWorkspace(pane).loadSavedState();
+    const view = buildCustomWorkspace(pane, record);
+    markBuilt(view);
+    await view.firstResults;
+  },
+});
+
+registerWorkspaceParticipant({
+  member: 'custom_structure',
+  order: 50,
+  record,
+  sizesMember: 'top_size_presets',
+  captureSizes: () => readStoredJsonOr(BOX_SIZES_KEY, []),
+  applySizes(sizes) {
+    writeStoredJson(BOX_SIZES_KEY, sizes);
+    window.dispatchEvent(new CustomEvent(STRUCTURE_SIZES_CHANGED_EVENT, { detail: { kind: 'boxes', source: 'profile' } }));
+  },
+  // A legacy profile's request is shown on the Customs tab.
+  async applyLegacyRequest(controls) {
+    selectTab(TABS[0].key);
+    await (await builtView).applyLegacyRequest(controls);
   },
 });

@@ -1,5 +1,4 @@
-// What each of the three tabs of the custom workspace shows and how it names its fields,
-// and the letters that mark the stacked pieces.
+// What each of the three tabs of the custom workspace shows and how it names its fields.
 
 /** @typedef {'custom-structure' | 'tops' | 'weir-walls'} CustomTab */
 
@@ -85,50 +84,4 @@ export function tabLabels(tab, { roundTop, outsideDimensions, metric }) {
     'subtract-top-opening-price': `Deduct Top Opening ${volume} From Price`,
     'subtract-wall-opening-price': `Deduct Wall Opening ${volume} From Price`,
   };
-}
-
-/**
- * Spreadsheet-style letters: 0 → "A", 25 → "Z", 26 → "AA".
- * @param {number} index
- */
-export function pieceLetter(index) {
-  let letters = '';
-  for (let n = Math.max(0, Math.floor(index)) + 1; n > 0; n = Math.floor((n - 1) / 26)) {
-    letters = String.fromCharCode(65 + ((n - 1) % 26)) + letters;
-  }
-  return letters;
-}
-
-/**
- * The letter of each riser row as listed (highest first); rows without height get none.
- * "A" is the base when there is one, the risers follow from the lowest up.
- * @param {number[]} heightsIn riser heights in display order, highest first
- * @param {boolean} hasBase
- * @returns {string[]}
- */
-export function riserLetters(heightsIn, hasBase) {
-  const letters = heightsIn.map(() => '');
-  let next = hasBase ? 1 : 0;
-  for (let index = heightsIn.length - 1; index >= 0; index--) {
-    if (heightsIn[index] > 0) letters[index] = pieceLetter(next++);
-  }
-  return letters;
-}
-
-/**
- * The parts a wall opening can go through: the base, each riser piece from the lowest
- * up, and the mono top when there is one.
- * @param {number[]} heightsIn riser heights in display order, highest first
- * @param {{ hasBase: boolean, monoTop: boolean }} structure
- * @returns {{ value: string, label: string }[]}
- */
-export function wallOpeningParts(heightsIn, { hasBase, monoTop }) {
-  const letters = riserLetters(heightsIn, hasBase);
-  const parts = [{ value: 'base', label: 'Base' }];
-  let riser = 0;
-  for (let index = heightsIn.length - 1; index >= 0; index--) {
-    if (heightsIn[index] > 0) parts.push({ value: `riser-${riser++}`, label: `Riser ${letters[index]}` });
-  }
-  if (monoTop) parts.push({ value: 'mono-top', label: 'Mono Top' });
-  return parts;
 }

@@ -1,7 +1,7 @@
 // The custom workspace shared by the Customs, Tops and Weir Walls tabs: preferences,
 // structure sizes, schedules, results and the breakdown. Every input recalculates 300 ms
 // after the last keystroke; display choices redraw without a new calculation.
-import { element, button, linkStylesheet, setText } from '../../framework/widgets/dom.js';
+import { element, button, setText } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { messageDialog } from '../../framework/widgets/dialog.js';
 import { enhanceMeasurementField, measurementInches, refreshMeasurementField, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
@@ -10,8 +10,8 @@ import { formatMeasurement } from '../../framework/measure/formatting.js';
 import { formatTrimmed, readLeadingNumber } from '../../framework/measure/rounding.js';
 import { inchesPerUnit, mapUnitToSystem, normaliseWeightUnit } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
-import { createFormStateController, readSharedTabSnapshots } from '../../framework/state/form_state.js';
-import { registerProfileParticipant } from '../../components/profile_manager/profile_participants.js';
+import { bindFormRecord } from '../../framework/state/form_state.js';
+import { readSharedTabSnapshots } from '../../framework/state/form_record.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
@@ -29,15 +29,15 @@ import { attachRowPresets } from '../../components/opening_presets/row_presets.j
 import { loadOpeningPresets } from '../../components/opening_presets/preset_store.js';
 import { CUSTOM_FORM_STATE } from '../../components/calculator_workspace/form_places.js';
 import { buildCustomRequest, formJointGaps } from './request.js';
-import { EMPTY_RESULT, resultTexts } from './results_model.js';
-import { createSchedules, SCHEDULE_TABLES, WALL_TABLES } from './schedules.js';
+import { EMPTY_RESULT, resultTexts } from '../../components/calculator_workspace/results_model.js';
+import { createSchedules, SCHEDULE_TABLES, WALL_TABLES } from '../../components/calculator_workspace/schedules.js';
 import { SHOWN_PARTS, isShown, normaliseTab, tabLabels } from './tab_layout.js';
-import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from './joint_inputs.js';
+import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from '../../components/calculator_workspace/joint_inputs.js';
 
 /** @typedef {import('./tab_layout.js').CustomTab} CustomTab */
 /** @typedef {import('./request.js').CustomForm} CustomForm */
 /** @typedef {import('./request.js').DimensionKey} DimensionKey */
-/** @typedef {import('./results_model.js').CustomResult} CustomResult */
+/** @typedef {import('../../components/calculator_workspace/results_model.js').CustomResult} CustomResult */
 /** @typedef {import('./breakdown/breakdown_types.js').BreakdownExpansion} BreakdownExpansion */
 /** @typedef {import('./breakdown/breakdown_types.js').CustomStructureResult} CustomStructureResult */
 /** @typedef {import('./breakdown/breakdown_types.js').CustomStructureRequest} CustomStructureRequest */
@@ -75,11 +75,12 @@ const PREFERENCE_SELECTS = /** @type {const} */ ([
 ]);
 
 /**
- * Fills the pane and answers the hook that restores the saved state.
+ * Fills the pane and shows the form record in it; `firstResults` settles when its results are
+ * drawn.
  * @param {HTMLElement} pane
+ * @param {import('../../framework/state/form_record.js').FormRecord} formRecord
  */
-export function buildCustomWorkspace(pane) {
-  linkStylesheet(new URL('./custom.css', import.meta.url).href);
+export function buildCustomWorkspace(pane, formRecord) {
   const system = () => getSettings().unitSystem;
 
   // Preferences.
@@ -367,6 +368,8 @@ export function buildCustomWorkspace(pane) {
   async function calculate() {
     const startedAt = performance.now();
     const id = ++calculationId;
+    // Whatever changed the form (an edit, a setting it follows) is in the record from here on.
+    formRecord.viewChanged();
     // Letters, parts and continuation rows were brought up to date by the edit itself.
     const request = buildCustomRequest(readForm());
     const requestMs = performance.now() - startedAt;
@@ -465,10 +468,10 @@ export function buildCustomWorkspace(pane) {
   }
 
   // Form state.
-  const formState = createFormStateController({
+  const formState = bindFormRecord({
     root,
     captureExtras: () => ({ ...sectionFlags, ...panels.openStates(), joint_gap_selections: { ...gapSelections }, breakdown: structuredClone(expansion) }),
-    setRowCount: (table, count) => schedules.setRowCount(/** @type {import('./schedules.js').ScheduleTable} */ (table), count),
+    setRowCount: (table, count) => schedules.setRowCount(/** @type {import('../../components/calculator_workspace/schedules.js').ScheduleTable} */ (table), count),
     applyExtras: (snapshot) => {
       const record = /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (snapshot));
       for (const flag of /** @type {(keyof typeof sectionFlags)[]} */ (Object.keys(sectionFlags))) sectionFlags[flag] = record[flag] === true;
@@ -482,7 +485,7 @@ export function buildCustomWorkspace(pane) {
       redrawAfterApply();
     },
     activeSharedTab: () => tab,
-  }, CUSTOM_FORM_STATE);
+  }, formRecord, showReplacedRecord);
 
   // Structure sizes (Customs and Tops); on Tops also the top of another workspace's form.
   const sizeControl = createSizePresetControl(pane, { tab: () => (tab === 'tops' ? 'tops' : 'custom'), onApplied: () => {} });
@@ -536,7 +539,7 @@ export function buildCustomWorkspace(pane) {
     if (panelId !== pane.id) return;
     const entered = normaliseTab(tabId);
     if (entered === tab) return;
-    formState.storeTabSnapshot(tab);
+    formRecord.storeTabSnapshot(tab);
     const stored = readSharedTabSnapshots(/** @type {string} */ (CUSTOM_FORM_STATE.tabSnapshotsKey))[entered];
     tab = entered;
     quietly(() => {
@@ -545,7 +548,7 @@ export function buildCustomWorkspace(pane) {
       refreshLayout();
     });
     // The workspace's own snapshot follows the tab shown, so a restart restores what it showed.
-    if (formState.isLoaded()) void formState.saveNow();
+    void formRecord.saveNow();
     calculateSoon(0);
   });
 
@@ -556,7 +559,7 @@ export function buildCustomWorkspace(pane) {
     lastResult = null;
     lastRequest = null;
     drawResults(null);
-    if (formState.isLoaded()) void formState.saveNow();
+    void formRecord.saveNow();
   });
 
   function clearAll() {
@@ -605,51 +608,45 @@ export function buildCustomWorkspace(pane) {
   refreshLayout();
   drawResults(null);
 
+  /** A profile's snapshot, put on screen as the record; the record saves it. @param {FormStateSnapshot} snapshot */
+  function showReplacedRecord(snapshot) {
+    quietly(() => {
+      formState.apply(snapshot);
+      refreshSchedules();
+      refreshLayout();
+    });
+    calculateSoon(0);
+  }
+
+  // The record shows at once, so nothing restored later lands on the user's first action.
+  quietly(() => {
+    const saved = formRecord.current();
+    if (saved) formState.apply(saved);
+    if (tab === 'weir-walls' && !readSharedTabSnapshots(/** @type {string} */ (CUSTOM_FORM_STATE.tabSnapshotsKey))['weir-walls']) resetWallOpenings();
+    refreshSchedules();
+    refreshLayout();
+  });
+  pane.setAttribute('data-form-state-loaded', 'true');
+
   return {
-    formState,
-    /** Restores the saved form at start-up, then calculates. */
-    async loadSavedState() {
-      quiet = true;
-      try {
-        await formState.restoreAtStartup();
-        const stored = readSharedTabSnapshots(/** @type {string} */ (CUSTOM_FORM_STATE.tabSnapshotsKey));
-        if (tab === 'weir-walls' && !stored['weir-walls']) resetWallOpenings();
+    /** Settles when the results of the shown record are drawn (start-up's ready waits for it). */
+    firstResults: calculateNow(),
+    /**
+     * Fills the Customs tab from a legacy profile's request and keeps it as the record.
+     * @param {ReturnType<typeof import('../../components/profile_manager/profile_record.js').legacyRequestControls>} controls
+     */
+    async applyLegacyRequest(controls) {
+      // Only old profiles need the mapping, so it loads when one is applied.
+      const { legacyFormSnapshot } = await import('./legacy_form.js');
+      quietly(() => {
+        // Fresh rows, so that nothing of the rows before stays in them.
+        for (const table of SCHEDULE_TABLES) schedules.resetTable(table);
+        formState.apply(legacyFormSnapshot(formState.capture(), controls, getSettings()));
         refreshSchedules();
         refreshLayout();
-      } finally {
-        quiet = false;
-      }
-      pane.setAttribute('data-form-state-loaded', 'true');
-      // Start-up counts as done once the restored form shows its results.
-      await calculateNow();
-      registerProfileParticipant('custom_structure', {
-        captureFormState: formState.capture,
-        async applyFormState(snapshot) {
-          quiet = true;
-          try {
-            formState.apply(snapshot);
-            refreshSchedules();
-            refreshLayout();
-          } finally {
-            quiet = false;
-          }
-          await formState.saveNow();
-          calculateSoon(0);
-        },
-        async applyLegacyRequest(controls) {
-          // Only old profiles need the mapping, so it loads when one is applied.
-          const { legacyFormSnapshot } = await import('./legacy_form.js');
-          quietly(() => {
-            // Fresh rows, so that nothing of the rows before stays in them.
-            for (const table of SCHEDULE_TABLES) schedules.resetTable(table);
-            formState.apply(legacyFormSnapshot(formState.capture(), controls, getSettings()));
-            refreshSchedules();
-            refreshLayout();
-          });
-          await formState.saveNow();
-          calculateSoon(0);
-        },
       });
+      await formRecord.saveNow();
+      calculateSoon(0);
     },
   };
 }

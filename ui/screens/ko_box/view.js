@@ -1,7 +1,7 @@
 // The KO Boxes tab: inputs, materials, summary, breakdown and the "Velmar Knockout Input"
 // table. Every change recomputes and stores the form; the lists follow the joint library
 // and the coating and sealant catalogs.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { copyText } from '../../framework/widgets/clipboard.js';
 import { createOptionDropdown } from '../../framework/widgets/option_dropdown.js';
@@ -66,11 +66,9 @@ function plainSelect(id, options) {
  * @param {HTMLElement} pane
  */
 export function buildKoBoxView(pane) {
-  pane.append(
-    element('link', { attributes: { rel: 'stylesheet', href: new URL('../../components/calculator_fields/calculator_fields.css', import.meta.url).href } }),
-    element('link', { attributes: { rel: 'stylesheet', href: new URL('../../components/joint_library/joint_library.css', import.meta.url).href } }),
-    element('link', { attributes: { rel: 'stylesheet', href: new URL('./ko_box.css', import.meta.url).href } }),
-  );
+  linkStylesheet(new URL('../../components/calculator_fields/calculator_fields.css', import.meta.url).href);
+  linkStylesheet(new URL('../../components/joint_library/joint_library.css', import.meta.url).href);
+  linkStylesheet(new URL('./ko_box.css', import.meta.url).href);
   const system = () => getSettings().unitSystem;
 
   // Concrete and price.

@@ -8,8 +8,8 @@ import { formatMeasurement } from '../../framework/measure/formatting.js';
 /** @typedef {import('../../components/breakdown_table/breakdown_rows.js').VolumeComponent} VolumeComponent */
 /** @typedef {import('../../components/breakdown_table/breakdown_rows.js').JointAdjustment} JointAdjustment */
 /** @typedef {import('../../framework/settings/settings_model.js').GlobalSettings} GlobalSettings */
-/** @typedef {import('../custom/breakdown/breakdown_types.js').BreakdownExpansion} BreakdownExpansion */
-/** @typedef {import('../custom/joint_inputs.js').StackPiece} StackPiece */
+/** @typedef {import('../../components/calculator_workspace/workspace_form.js').BreakdownExpansion} BreakdownExpansion */
+/** @typedef {import('../../components/calculator_workspace/joint_inputs.js').StackPiece} StackPiece */
 
 /**
  * @typedef {object} ManholeBreakdownInput

@@ -5,13 +5,13 @@ import { renderBreakdownTable, redrawKeepingInPlace } from '../../components/bre
 import { ZERO, cellTexts, unitHeadings } from '../../components/breakdown_table/breakdown_rows.js';
 import { normaliseWeightUnit } from '../../framework/measure/units.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
-import { outsideThicknessJointIn, gapDesign } from '../custom/joint_inputs.js';
+import { outsideThicknessJointIn, gapDesign } from '../../components/calculator_workspace/joint_inputs.js';
 import { manholeBreakdownRows } from './breakdown_rows.js';
 import { manholePieces } from './request.js';
 
 /** @typedef {import('./request.js').ManholeForm} ManholeForm */
 /** @typedef {import('./results_model.js').ManholeResult} ManholeResult */
-/** @typedef {import('../custom/breakdown/breakdown_types.js').BreakdownExpansion} BreakdownExpansion */
+/** @typedef {import('../../components/calculator_workspace/workspace_form.js').BreakdownExpansion} BreakdownExpansion */
 
 const SHOW_JOINTS_KEY = 'dovrin.showBreakdownJoints.v1';
 const SWITCH_ID = 'manhole-clone-show-breakdown-joints';

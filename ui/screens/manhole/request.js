@@ -1,31 +1,24 @@
 // The request for `calculate_manhole_cy`, built from the texts on screen: every length in
 // inches, the unit weight in pounds per cubic yard and the price per cubic yard. The form
-// has the custom workspace's shape; the inside width field holds the inside diameter.
+// is the structure workspaces' form; the inside width field holds the inside diameter.
 import { measurementToInches } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { normaliseWeightUnit, pricePerM3ToPerCy, unitWeightToLbPerCy } from '../../framework/measure/units.js';
-import { designOperation, findDesign, jointGaps, legacyJointInput } from '../custom/joint_inputs.js';
-import { stackPieces } from '../custom/request.js';
-import { clampPercent } from '../custom/schedule_rules.js';
+import { designOperation, findDesign, jointGaps, legacyJointInput } from '../../components/calculator_workspace/joint_inputs.js';
+import { lengthInches as inches, stackPieces } from '../../components/calculator_workspace/workspace_form.js';
+import { clampPercent } from '../../components/calculator_workspace/schedule_rules.js';
 
-/** @typedef {import('../custom/request.js').CustomForm} CustomForm */
-/** @typedef {import('../custom/request.js').LengthText} LengthText */
-/** @typedef {import('../custom/request.js').WallOpeningRow} WallOpeningRow */
-/** @typedef {import('../custom/joint_inputs.js').StackPiece} StackPiece */
+/** @typedef {import('../../components/calculator_workspace/workspace_form.js').WorkspaceForm} WorkspaceForm */
+/** @typedef {import('../../components/calculator_workspace/workspace_form.js').WallOpeningRow} WallOpeningRow */
+/** @typedef {import('../../components/calculator_workspace/joint_inputs.js').StackPiece} StackPiece */
 
 /**
  * What the manhole workspace shows, as texts; `defaultUnitWeight` is the global unit
  * weight (pounds per cubic yard) used when the weight field cannot be read.
- * @typedef {Omit<CustomForm, 'tab' | 'topShape' | 'outsideDimensions'> & { defaultUnitWeight: number }} ManholeForm
+ * @typedef {WorkspaceForm & { defaultUnitWeight: number }} ManholeForm
  */
 
 /** @typedef {{ kind: 'request', params: Record<string, unknown> } | { kind: 'unusable' }} ManholeRequest */
-
-/** @param {LengthText} length */
-const inches = (length) => measurementToInches(length.text, length.unit);
-
-/** @param {ManholeForm} form @returns {CustomForm} */
-const asCustomForm = (form) => ({ ...form, tab: 'custom-structure', topShape: 'rectangular', outsideDimensions: false });
 
 /**
  * The pieces of the manhole from the top down, with their labels.
@@ -33,7 +26,7 @@ const asCustomForm = (form) => ({ ...form, tab: 'custom-structure', topShape: 'r
  * @returns {StackPiece[]}
  */
 export function manholePieces(form) {
-  return stackPieces(asCustomForm(form));
+  return stackPieces(form);
 }
 
 /**

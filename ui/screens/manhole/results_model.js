@@ -4,7 +4,7 @@ import { formatTrimmed, roundLengthToStep } from '../../framework/measure/roundi
 import { inchesPerUnit, lengthUnitSymbol } from '../../framework/measure/units.js';
 import { lengthRoundingStep } from '../../framework/settings/settings_model.js';
 
-/** @typedef {import('../custom/results_model.js').CustomResult} CustomResult */
+/** @typedef {import('../../components/calculator_workspace/results_model.js').CustomResult} CustomResult */
 
 /**
  * The keys of `calculate_manhole_cy`'s answer the results panel reads.

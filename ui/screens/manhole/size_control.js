@@ -1,6 +1,6 @@
 // The manhole size control: the size list in a drop-down ("Special" when the fields match no
 // size; sizes made here carry a delete button), add, save and rename with their messages,
-// applying a size to the fields, and the list kept in local storage and in the host's store.
+// applying a size to the fields, and saving the list (loaded at start-up by the screen).
 import { element, button } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { confirmDialog, messageDialog, promptDialog } from '../../framework/widgets/dialog.js';
@@ -9,11 +9,10 @@ import { measurementInches, refreshMeasurementField } from '../../framework/meas
 import { formatTrimmed } from '../../framework/measure/rounding.js';
 import { inchesPerUnit, mapUnitToSystem } from '../../framework/measure/units.js';
 import { getSettings } from '../../framework/settings/settings_store.js';
-import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
-import { hasHost, invoke } from '../../framework/host/host.js';
-import { MANHOLE_SIZES_KEY, STRUCTURE_SIZES_CHANGED_EVENT } from '../../components/structure_sizes/size_store.js';
+import { readStoredJsonOr } from '../../framework/state/local_store.js';
+import { MANHOLE_SIZES_KEY, STRUCTURE_SIZES_CHANGED_EVENT, replaceManholeSizes } from '../../components/structure_sizes/size_store.js';
 import { normaliseManholeSizes } from '../../components/structure_sizes/size_records.js';
-import { SPECIAL_MANHOLE_SIZE, deletableHere, matchingSize, sizeDropdownOptions, sizeFromFields, sizeLabel, sizeMatches, sizeNamed } from './sizes_model.js';
+import { SPECIAL_MANHOLE_SIZE, deletableHere, matchingSize, sizeDropdownOptions, sizeFromFields, sizeLabel, sizeNamed } from './sizes_model.js';
 
 /** @typedef {import('./sizes_model.js').SizeRecord} SizeRecord */
 /** @typedef {import('./sizes_model.js').SizeFields} SizeFields */
@@ -48,6 +47,8 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
   /** @type {SizeRecord[]} */
   let sizes = normaliseManholeSizes(readStoredJsonOr(MANHOLE_SIZES_KEY, []));
   let special = false;
+  // The size-bound fields show the selected size (marked derived).
+  let derived = false;
 
   const selected = () => sizes.find((size) => size.id === select.value) ?? (special ? null : sizes[0] ?? null);
 
@@ -74,17 +75,17 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     };
   }
 
-  /** @param {boolean} derived */
-  function markDerived(derived) {
+  /** @param {boolean} marked */
+  function markDerived(marked) {
+    derived = marked;
     for (const [key] of BOUND) {
-      for (const node of [dims[key].input, dims[key].select]) node.classList.toggle('manhole-size-derived', derived);
+      for (const node of [dims[key].input, dims[key].select]) node.classList.toggle('manhole-size-derived', marked);
     }
-    jointFields.defaultJoint.classList.toggle('manhole-size-derived', derived);
+    jointFields.defaultJoint.classList.toggle('manhole-size-derived', marked);
   }
 
-  function applySelected() {
-    const size = selected();
-    if (!size) return;
+  /** The size's exact dimensions in the display unit of the unit system in use. @param {SizeRecord} size */
+  function putDimensions(size) {
     const unit = mapUnitToSystem('inches', getSettings().unitSystem);
     /** @param {Dimension} dim @param {number} inches */
     const put = (dim, inches) => {
@@ -94,6 +95,12 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     };
     put(dims.insideLength, Number(size.diameter_in));
     for (const [key, recordKey] of BOUND) put(dims[key], Number(size[recordKey]));
+  }
+
+  function applySelected() {
+    const size = selected();
+    if (!size) return;
+    putDimensions(size);
     const exists = (/** @type {unknown} */ id) => typeof id === 'string' && designs().some((design) => design.id === id);
     const { defaultJoint, basis, topJointDesign, topJointMode, bottomJointDesign, bottomJointMode } = jointFields;
     if (typeof size.joint_height_basis === 'string') basis.value = size.joint_height_basis;
@@ -153,14 +160,7 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
   /** @param {SizeRecord[]} next */
   async function saveList(next) {
     sizes = normaliseManholeSizes(next);
-    try {
-      writeStoredJson(MANHOLE_SIZES_KEY, sizes);
-    } catch (error) {
-      console.error('Failed to save manhole size presets:', error);
-    }
-    window.dispatchEvent(new CustomEvent(STRUCTURE_SIZES_CHANGED_EVENT, { detail: { kind: 'manholes', source: 'calculator' } }));
-    if (!hasHost()) return;
-    await invoke('cmd_save_manhole_size_presets', { data: sizes }).catch((error) => console.error('Failed to save manhole size presets:', error));
+    await replaceManholeSizes(sizes, 'calculator');
   }
 
   /** @param {string} title @param {string} question @param {string} confirmLabel */
@@ -233,38 +233,24 @@ export function createManholeSizeControl({ dims, jointFields, designs, onDefault
     followFields,
     /** "Clear All": the choice stays, the fields are no longer dimmed. */
     clearMarks: () => markDerived(false),
-    /** After a restore: the restored choice stays; its fields are dimmed when they still match it. */
-    markIfMatching() {
-      // A saved "Special" finds no option to select and leaves the select empty.
-      special = select.value === SPECIAL_MANHOLE_SIZE || select.value === '';
-      fill();
-      const size = selected();
-      markDerived(Boolean(size && sizeMatches(size, currentFields())));
+    /**
+     * After a snapshot was shown: the size its fields matched as saved (the saved choice first,
+     * else any) is selected and shown exactly in the units in use; otherwise the saved choice
+     * stays, undimmed ("Special" when it names no size).
+     * @param {string} savedChoice the snapshot's `manhole-size`
+     * @param {SizeFields} savedFields the snapshot's size-bound values
+     */
+    restoreChoice(savedChoice, savedFields) {
+      const match = matchingSize(sizes, savedChoice, savedFields);
+      special = !match && !sizes.some((size) => size.id === savedChoice);
+      fill(match ? String(match.id) : savedChoice);
+      if (match) putDimensions(match);
+      markDerived(Boolean(match));
     },
-    /** The host's list and then the local one (a local record wins), saved to both. */
-    async load() {
-      /** @type {unknown[]} */
-      let host = [];
-      if (hasHost()) {
-        try {
-          const answer = await invoke('cmd_load_manhole_size_presets');
-          if (Array.isArray(answer)) host = answer;
-        } catch (error) {
-          console.error('Failed to load manhole size presets:', error);
-        }
-      }
-      const local = readStoredJsonOr(MANHOLE_SIZES_KEY, []);
-      const merged = [...host, ...(Array.isArray(local) ? local : [])];
-      if (merged.length) await saveList(/** @type {SizeRecord[]} */ (merged));
-      else {
-        sizes = normaliseManholeSizes([]);
-        try {
-          writeStoredJson(MANHOLE_SIZES_KEY, sizes);
-        } catch (error) {
-          console.error('Failed to save manhole size presets:', error);
-        }
-      }
-      fill();
+    /** After a unit-system switch: a size the fields show stays selected, its values exact. */
+    followUnitSystem() {
+      const size = selected();
+      if (derived && !special && size) putDimensions(size);
     },
   };
 }

@@ -1,6 +1,7 @@
 // Which manhole size the fields match, the size made from the fields, and the name checks
 // of the size list.
 import { JOINT_KEYS } from '../../components/structure_sizes/size_records.js';
+import { measurementToInches } from '../../framework/measure/formatting.js';
 
 /** @typedef {import('../../components/structure_sizes/size_records.js').SizeRecord} SizeRecord */
 
@@ -40,6 +41,38 @@ export function matchingSize(sizes, selectedId, fields) {
   const selected = sizes.find((size) => size.id === selectedId);
   if (selected && sizeMatches(selected, fields)) return selected;
   return sizes.find((size) => sizeMatches(size, fields)) ?? null;
+}
+
+/** The snapshot's field id and unit-select id of each dimension a size fills. */
+const SNAPSHOT_DIMENSIONS = /** @type {const} */ ([
+  ['diameter_in', 'inside-width', 'width-unit'], ['wall_thickness_in', 'wall-thickness', 'wall-thickness-unit'],
+  ['base_slab_thickness_in', 'bottom-thickness', 'bottom-thickness-unit'], ['base_extension_in', 'base-extension', 'base-extension-unit'],
+  ['top_slab_thickness_in', 'top-thickness', 'top-thickness-unit'], ['top_extension_in', 'top-extension', 'top-extension-unit'],
+]);
+
+/** The snapshot's field id of each joint key a size may carry. */
+const SNAPSHOT_JOINTS = /** @type {const} */ ([
+  ['joint_height_basis', 'joint-height-basis'], ['default_joint_design_id', 'default-joint-design'],
+  ['top_joint_design_id', 'top-joint-design'], ['top_joint_mode', 'top-joint-mode'],
+  ['bottom_joint_design_id', 'bottom-joint-design'], ['bottom_joint_mode', 'bottom-joint-mode'],
+]);
+
+/**
+ * The size-bound values a form-state snapshot holds, read in the units it was saved in (a
+ * snapshot saved under the other unit system compares exactly, before its fields are converted).
+ * @param {{ fields: Record<string, unknown> }} snapshot
+ * @returns {SizeFields}
+ */
+export function sizeFieldsOfSnapshot(snapshot) {
+  const text = (/** @type {string} */ id) => {
+    const value = /** @type {{ value?: unknown } | undefined} */ (snapshot.fields[id])?.value;
+    return typeof value === 'string' ? value : '';
+  };
+  const dimensions = Object.fromEntries(SNAPSHOT_DIMENSIONS.map(([key, id, unit]) => [key, measurementToInches(text(id), text(unit) || 'inches')]));
+  return {
+    .../** @type {Omit<SizeFields, 'joints'>} */ (dimensions),
+    joints: Object.fromEntries(SNAPSHOT_JOINTS.map(([key, id]) => [key, text(id)])),
+  };
 }
 
 /**

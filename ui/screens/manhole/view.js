@@ -4,35 +4,34 @@
 import { element, linkStylesheet, setText } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { messageDialog } from '../../framework/widgets/dialog.js';
-import { enhanceMeasurementField, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
+import { enhanceMeasurementField, isSwitchingUnitSystem, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
 import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { mapUnitToSystem, normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
-import { createFormStateController } from '../../framework/state/form_state.js';
+import { bindFormRecord } from '../../framework/state/form_state.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
 import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
-import { EMPTY_RESULT, resultTexts } from '../custom/results_model.js';
-import { createSchedules, WALL_TABLES } from '../custom/schedules.js';
-import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from '../custom/joint_inputs.js';
-import { MANHOLE_FORM_STATE } from '../../components/calculator_workspace/form_places.js';
+import { EMPTY_RESULT, resultTexts } from '../../components/calculator_workspace/results_model.js';
+import { createSchedules, WALL_TABLES } from '../../components/calculator_workspace/schedules.js';
+import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from '../../components/calculator_workspace/joint_inputs.js';
 import { buildManholeRequest, manholePieces } from './request.js';
 import { asPanelResult, capacityCaption, topOpeningNotice, TOP_OPENING_NOTICES } from './results_model.js';
 import { createManholeSizeControl } from './size_control.js';
+import { sizeFieldsOfSnapshot } from './sizes_model.js';
 import { renderManholeBreakdown } from './breakdown_view.js';
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
-import { registerProfileParticipant } from '../../components/profile_manager/profile_participants.js';
 import { attachRowPresets } from '../../components/opening_presets/row_presets.js';
 import { loadOpeningPresets } from '../../components/opening_presets/preset_store.js';
 
 /** @typedef {import('./request.js').ManholeForm} ManholeForm */
 /** @typedef {import('./results_model.js').ManholeResult} ManholeResult */
-/** @typedef {import('../custom/request.js').DimensionKey} DimensionKey */
-/** @typedef {import('../custom/breakdown/breakdown_types.js').BreakdownExpansion} BreakdownExpansion */
+/** @typedef {import('../../components/calculator_workspace/workspace_form.js').DimensionKey} DimensionKey */
+/** @typedef {import('../../components/calculator_workspace/workspace_form.js').BreakdownExpansion} BreakdownExpansion */
 
 export const ID_PREFIX = 'manhole-clone-';
 const CALCULATION_DELAY_MS = 300;
@@ -74,11 +73,12 @@ function prefixIds(root) {
 }
 
 /**
- * Fills the pane and answers the hook that restores the saved state.
+ * Fills the pane and shows the form record in it; `firstResults` settles when its results are
+ * drawn.
  * @param {HTMLElement} pane
+ * @param {import('../../framework/state/form_record.js').FormRecord} formRecord
  */
-export function buildManholeWorkspace(pane) {
-  linkStylesheet(new URL('../custom/custom.css', import.meta.url).href);
+export function buildManholeWorkspace(pane, formRecord) {
   linkStylesheet(new URL('../../components/structure_size_presets/size_presets.css', import.meta.url).href);
   linkStylesheet(new URL('./manhole.css', import.meta.url).href);
   const system = () => getSettings().unitSystem;
@@ -341,6 +341,8 @@ export function buildManholeWorkspace(pane) {
   async function calculate() {
     const startedAt = performance.now();
     const id = ++calculationId;
+    // Whatever changed the form (an edit, a setting it follows) is in the record from here on.
+    formRecord.viewChanged();
     refreshSchedules();
     const request = clearing ? { kind: 'unusable' } : buildManholeRequest(readForm());
     if (request.kind === 'unusable' || !hasHost()) {
@@ -398,7 +400,7 @@ export function buildManholeWorkspace(pane) {
     const target = /** @type {HTMLElement} */ (event.target);
     if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || displayOnly.has(target.id) || sizes.control.contains(target)) return;
     if (target === dims.insideWidth.input) syncLength();
-    if (sizeBound.has(/** @type {any} */ (target))) sizes.followFields();
+    if (sizeBound.has(/** @type {any} */ (target)) && !isSwitchingUnitSystem()) sizes.followFields();
     if (target.closest('.schedule-body')) return;
     onEdited();
   });
@@ -415,7 +417,8 @@ export function buildManholeWorkspace(pane) {
       (side === 'top' ? topJointMode : bottomJointMode).value = designOperation(findDesign(designs, /** @type {HTMLSelectElement} */ (target).value), side);
       onEdited();
     } else if (!target.closest('.schedule-body')) {
-      if (sizeBound.has(/** @type {any} */ (target))) sizes.followFields();
+      // Converted units are no edit of a size's values: the size is shown again after the switch.
+      if (sizeBound.has(/** @type {any} */ (target)) && !isSwitchingUnitSystem()) sizes.followFields();
       onEdited();
     }
   });
@@ -430,10 +433,10 @@ export function buildManholeWorkspace(pane) {
     dims.insideLength.select.value = dims.insideWidth.select.value;
   }
 
-  const formState = createFormStateController({
+  const formState = bindFormRecord({
     root,
     captureExtras: () => ({ ...sectionFlags, ...panels.openStates(), joint_gap_selections: { ...gapSelections }, breakdown: structuredClone(expansion) }),
-    setRowCount: (table, count) => schedules.setRowCount(/** @type {import('../custom/schedules.js').ScheduleTable} */ (table), count),
+    setRowCount: (table, count) => schedules.setRowCount(/** @type {import('../../components/calculator_workspace/schedules.js').ScheduleTable} */ (table), count),
     applyExtras: (snapshot) => {
       const record = /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (snapshot));
       for (const flag of /** @type {(keyof typeof sectionFlags)[]} */ (Object.keys(sectionFlags))) sectionFlags[flag] = record[flag] === true;
@@ -453,7 +456,33 @@ export function buildManholeWorkspace(pane) {
       refreshSchedules();
       refreshLayout();
     },
-  }, MANHOLE_FORM_STATE);
+  }, formRecord, showRecord);
+
+  /**
+   * Puts a snapshot on screen with the size it shows selected (as saved, in the units in use).
+   * @param {import('../../framework/state/form_state_model.js').FormStateSnapshot} snapshot
+   */
+  function showSnapshot(snapshot) {
+    const savedChoice = /** @type {{ value?: unknown } | undefined} */ (snapshot.fields['manhole-size'])?.value;
+    const savedFields = sizeFieldsOfSnapshot(snapshot);
+    if (!formState.apply(snapshot)) return false;
+    sizes.restoreChoice(typeof savedChoice === 'string' ? savedChoice : '', savedFields);
+    syncLength();
+    return true;
+  }
+
+  /** A replaced record (a profile's) on screen; the record saves it. @param {import('../../framework/state/form_state_model.js').FormStateSnapshot} snapshot */
+  function showRecord(snapshot) {
+    quiet = true;
+    try {
+      showSnapshot(snapshot);
+      refreshSchedules();
+      refreshLayout();
+    } finally {
+      quiet = false;
+    }
+    calculateSoon(0);
+  }
 
   function clearAll() {
     for (const [key, , , , , unit] of DIMENSIONS) {
@@ -466,7 +495,7 @@ export function buildManholeWorkspace(pane) {
     applyDefaultJoint();
     sectionFlags.wall_openings_expanded = false;
     sizes.clearMarks();
-    for (const table of /** @type {import('../custom/schedules.js').ScheduleTable[]} */ (['risers', 'round_openings', 'rect_openings', ...WALL_TABLES])) schedules.resetTable(table);
+    for (const table of /** @type {import('../../components/calculator_workspace/schedules.js').ScheduleTable[]} */ (['risers', 'round_openings', 'rect_openings', ...WALL_TABLES])) schedules.resetTable(table);
     gapSelections = {};
     expansion = { top_expanded: false, base_expanded: false, risers_expanded: [] };
     panels.clearAll();
@@ -489,7 +518,7 @@ export function buildManholeWorkspace(pane) {
     lastResult = null;
     lastRequest = null;
     drawResults(null);
-    if (formState.isLoaded()) void formState.saveNow();
+    void formRecord.saveNow();
   });
 
   onJointDesignsUpdated(() => {
@@ -504,6 +533,10 @@ export function buildManholeWorkspace(pane) {
     unitWeight.value = pricing.unitWeight;
     price.value = pricing.price;
     refreshUnitWeightToggle(weightUnit);
+    if (previous.unitSystem !== next.unitSystem) {
+      sizes.followUnitSystem();
+      syncLength();
+    }
     refreshMeasurementFields(root);
     refreshLayout();
     calculateSoon(0);
@@ -514,40 +547,22 @@ export function buildManholeWorkspace(pane) {
   refreshLayout();
   drawResults(null);
 
+  // The record shows at once, so nothing restored later lands on the user's first action.
+  quiet = true;
+  try {
+    const saved = formRecord.current();
+    if (!saved || !showSnapshot(saved)) {
+      sizes.applySelected();
+      syncLength();
+    }
+  } finally {
+    quiet = false;
+  }
+  refreshSchedules();
+  refreshLayout();
+
   return {
-    async loadSavedState() {
-      await sizes.load();
-      quiet = true;
-      let restored = false;
-      try {
-        restored = Boolean(await formState.restoreAtStartup());
-        if (restored) sizes.markIfMatching();
-        else sizes.applySelected();
-        syncLength();
-      } finally {
-        quiet = false;
-      }
-      refreshSchedules();
-      refreshLayout();
-      // Start-up counts as done once the restored form shows its results.
-      await calculateNow();
-      registerProfileParticipant('manhole', {
-        captureFormState: formState.capture,
-        async applyFormState(snapshot) {
-          quiet = true;
-          try {
-            formState.apply(snapshot);
-            syncLength();
-            sizes.markIfMatching();
-            refreshSchedules();
-            refreshLayout();
-          } finally {
-            quiet = false;
-          }
-          await formState.saveNow();
-          calculateSoon(0);
-        },
-      });
-    },
+    /** Settles when the results of the shown record are drawn (start-up's ready waits for it). */
+    firstResults: calculateNow(),
   };
 }

@@ -1,6 +1,6 @@
 // The Offsets tab's two cards: fields laid over dimensioned drawings; whichever field was
 // edited last drives its card, every other dimension is rewritten from it.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, lengthUnitSymbol } from '../../framework/measure/units.js';
@@ -111,8 +111,7 @@ function renderToggle(toggle, system, active) {
  * @param {HTMLElement} pane
  */
 export function createOffsetsView(pane) {
-  const stylesheet = element('link', { attributes: { rel: 'stylesheet', href: new URL('./offsets.css', import.meta.url).href } });
-  document.head.append(stylesheet);
+  linkStylesheet(new URL('./offsets.css', import.meta.url).href);
 
   const direction = element('select', { attributes: { id: DIRECTION_ID, 'aria-label': 'Velmar offset direction' }, children: [new Option('Left', 'Left'), new Option('Right', 'Right')] });
   direction.hidden = true;

@@ -1,6 +1,6 @@
 // The "Pipe Takeoff" section of the Settings page: the catalog as a paged grid of columns,
 // one per category and suffix, edited in place and saved as the user goes.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { confirmDialog } from '../../framework/widgets/dialog.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
@@ -25,7 +25,7 @@ const HINT = 'Arrow down on last pipe size to add more.';
  */
 export function buildCatalogEditor(section) {
   const host = section.querySelector('.settings-section-collapsible-body') ?? section;
-  host.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./catalog_editor.css', import.meta.url).href } }));
+  linkStylesheet(new URL('./catalog_editor.css', import.meta.url).href);
 
   /** @type {WeakMap<HTMLElement, ColumnRecord>} */
   const columnRecords = new WeakMap();

@@ -7,6 +7,8 @@ import { PIPE_CATALOG_KEY, PIPE_TAKEOFF_STATE_KEY, seedPipeTakeoffState } from '
 import { defaultPipeCatalog } from './pipe_catalog_defaults.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
 import { SECTION_TOGGLED_EVENT } from '../../framework/settings/settings_page.js';
+import { registerProfileParticipant } from '../../components/profile_manager/profile_participants.js';
+import { PIPE_CATALOG_MEMBER } from './profile_member.js';
 
 /** @param {unknown} value @returns {value is Record<string, unknown>} */
 const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
@@ -56,3 +58,5 @@ registerScreen({
     await startCatalogSync();
   },
 });
+
+registerProfileParticipant(PIPE_CATALOG_MEMBER);

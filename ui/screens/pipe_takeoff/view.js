@@ -1,7 +1,7 @@
 // The Pipe Qty tab: the category strip, the list of runs, the totals per pipe and the CSV
 // exchange. The list draws only the rows in and near its scrolled view, reusing each
 // line's row while the line is unchanged, so that a takeoff of thousands of runs stays quick.
-import { element, button } from '../../framework/widgets/dom.js';
+import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement, drawIcons } from '../../framework/widgets/icons.js';
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { onPageLeave } from '../../framework/host/page_leave.js';
@@ -62,7 +62,7 @@ const unitMark = (unit) => (unit === 'meters' ? 'm' : 'ft');
  * @param {HTMLElement} pane
  */
 export function buildPipeTakeoffView(pane) {
-  pane.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./pipe_takeoff.css', import.meta.url).href } }));
+  linkStylesheet(new URL('./pipe_takeoff.css', import.meta.url).href);
 
   /** @type {TakeoffState} */
   let state = loadState();

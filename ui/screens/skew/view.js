@@ -1,7 +1,7 @@
 // The Skew tab's inputs, results and plan drawing. Inputs are the shared measurement
 // fields (the angle a plain number field dressed the same way); every input recomputes,
 // redraws and stores the record, and never rewrites the field being typed in.
-import { element, button, byId } from '../../framework/widgets/dom.js';
+import { element, button, byId, linkStylesheet } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, refreshMeasurementField, unitSelectOf } from '../../framework/measure/measurement_field.js';
 import { lengthJump } from '../../framework/settings/settings_model.js';
@@ -102,7 +102,7 @@ function resultTile(id, label, labelId = '') {
  * @returns {SkewView}
  */
 export function buildSkewView(pane) {
-  pane.append(element('link', { attributes: { rel: 'stylesheet', href: new URL('./skew.css', import.meta.url).href } }));
+  linkStylesheet(new URL('./skew.css', import.meta.url).href);
 
   const lengths = Object.fromEntries(LENGTH_FIELDS.map(([key]) => [key, lengthField(key)]));
   const angle = angleField();

@@ -107,7 +107,6 @@ test('start-up restores the local snapshot; a manhole riser saved as 42993 inche
     document.getElementById('manhole-clone-base-height').value,
     document.getElementById('manhole-clone-base-height-unit').value,
     [...document.querySelectorAll('[data-riser-row]')].map((row) => [...row.querySelectorAll('[data-field]')].map((c) => c.value).join(' ')),
-    window.formState.isLoaded(),
-  ]), ['48', 'inches', ['4 feet 1', '30 inches 1'], true]);
+  ]), ['48', 'inches', ['4 feet 1', '30 inches 1']]);
   await close();
 });

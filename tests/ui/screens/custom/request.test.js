@@ -1,7 +1,7 @@
 // The calculation request of the custom workspace from the texts on screen.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { buildCustomRequest, stackPieces } from '../../../../ui/screens/custom/request.js';
+import { buildCustomRequest } from '../../../../ui/screens/custom/request.js';
 import { SEED_JOINT_DESIGNS, STANDARD_JOINT_ID } from '../../../../ui/framework/settings/company_defaults.js';
 
 const NO_JOINT_ID = '3aa51a2e-2b91-4f15-a422-6fe5873e1da6';
@@ -170,9 +170,6 @@ test('joint gaps run from the top down with their ids, labels and the chosen des
   assert.deepEqual([custom.upper_joint.profile, custom.upper_joint.width_in, custom.upper_joint.circumference_position, custom.lower_joint.profile, custom.lower_joint.circumference_position],
     ['bell', 3, 'outer-quarter', 'tongue', 'inner-quarter']);
   assert.deepEqual([none.upper_joint, none.lower_joint], [{ mode: 'none' }, { mode: 'none' }]);
-  // The pieces: no base when it has neither height nor slab; no top without slab or mono top.
-  assert.deepEqual(stackPieces(form({ dims: dims({ baseHeight: length('0', 'feet'), bottomThickness: length('0', 'inches'), topThickness: length('0', 'inches') }) })),
-    [{ id: 'riser-0', label: 'Riser A' }]);
 });
 
 test('joints: a "No Joint" design sends mode none; legacy joints carry the mode selects; Tops sends one gap', () => {

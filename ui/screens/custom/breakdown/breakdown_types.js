@@ -1,6 +1,7 @@
 // The records the custom breakdown reads: the engine's result and request as far as the
 // table uses them, and what the workspace hands the table on every draw.
 
+/** @typedef {import('../../../components/calculator_workspace/workspace_form.js').BreakdownExpansion} BreakdownExpansion */
 /** @typedef {{ cf: number, cy: number, weight_lb: number }} VolumeComponent */
 
 /**
@@ -76,14 +77,6 @@
  * @property {number} [mono_top_height_in]
  * @property {string} [joint_height_basis]
  * @property {JointGapRequest[]} [joint_gaps]
- */
-
-/**
- * Which products show their detail rows; the same record the form state keeps as `breakdown`.
- * @typedef {object} BreakdownExpansion
- * @property {boolean} top_expanded
- * @property {boolean} base_expanded
- * @property {string[]} risers_expanded keys "riser-" + N of the open riser pieces
  */
 
 /** @typedef {'custom-structure' | 'tops' | 'weir-walls'} CustomTab */

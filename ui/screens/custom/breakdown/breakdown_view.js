@@ -7,7 +7,7 @@ import { ZERO, cellTexts, unitHeadings } from '../../../components/breakdown_tab
 import { customBreakdownRows, gapDesignResolver, PRODUCT_HEADINGS } from './custom_breakdown_rows.js';
 
 /** @typedef {import('./breakdown_types.js').CustomBreakdownContext} CustomBreakdownContext */
-/** @typedef {import('./breakdown_types.js').BreakdownExpansion} BreakdownExpansion */
+/** @typedef {import('../../../components/calculator_workspace/workspace_form.js').BreakdownExpansion} BreakdownExpansion */
 
 export const SHOW_BREAKDOWN_JOINTS_KEY = 'dovrin.showBreakdownJoints.v1';
 

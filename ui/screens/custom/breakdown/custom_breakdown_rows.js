@@ -11,7 +11,7 @@ import { formatMeasurement } from '../../../framework/measure/formatting.js';
 /** @typedef {import('../../../components/breakdown_table/breakdown_rows.js').BreakdownRow} BreakdownRow */
 /** @typedef {import('../../../components/breakdown_table/breakdown_rows.js').VolumeComponent} VolumeComponent */
 /** @typedef {import('./breakdown_types.js').CustomStructureRequest} CustomStructureRequest */
-/** @typedef {import('./breakdown_types.js').BreakdownExpansion} BreakdownExpansion */
+/** @typedef {import('../../../components/calculator_workspace/workspace_form.js').BreakdownExpansion} BreakdownExpansion */
 /** @typedef {import('./breakdown_types.js').CustomTab} CustomTab */
 /** @typedef {import('../../../framework/settings/settings_model.js').GlobalSettings} GlobalSettings */
 

@@ -1,4 +1,4 @@
-// The texts of the custom workspace's results panel from a calculation result.
+// The texts of the structure workspaces' results panel from a calculation result.
 import { formatGallons, formatLitres, formatPrice, formatVolume, formatWeight } from '../../framework/measure/formatting.js';
 import { formatTrimmed } from '../../framework/measure/rounding.js';
 import { M3_PER_CY, inchesPerUnit, lengthUnitSymbol, normaliseWeightUnit } from '../../framework/measure/units.js';

@@ -7,7 +7,7 @@ import { enhanceMeasurementField, measurementInches, refreshMeasurementField, un
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, mapUnitToSystem } from '../../framework/measure/units.js';
 import { ROW_ATTRIBUTES } from '../../framework/state/form_state_model.js';
 import { clampPercent, clampQuantity, planContinuations, quantityAfterResize, PERCENT_STEP } from './schedule_rules.js';
-import { riserLetters, wallOpeningParts } from './tab_layout.js';
+import { riserLetters, wallOpeningParts } from './workspace_form.js';
 
 /** @typedef {'risers' | 'round_openings' | 'rect_openings' | 'wall_round_openings' | 'wall_rect_openings'} ScheduleTable */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
