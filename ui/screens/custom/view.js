@@ -3,7 +3,6 @@
 // after the last keystroke; display choices redraw without a new calculation.
 import { element, button, setText } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
-import { messageDialog } from '../../framework/widgets/dialog.js';
 import { enhanceMeasurementField, measurementInches, refreshMeasurementField, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
 import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
@@ -17,6 +16,7 @@ import { hasHost, invoke } from '../../framework/host/host.js';
 import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
+import { createCalculationLoop } from '../../components/calculator_workspace/calculation_loop.js';
 import { card, checkbox, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
 import { renderCustomBreakdown } from './breakdown/breakdown_view.js';
@@ -43,7 +43,6 @@ import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from 
 /** @typedef {import('./breakdown/breakdown_types.js').CustomStructureRequest} CustomStructureRequest */
 /** @typedef {import('../../framework/state/form_state_model.js').FormStateSnapshot} FormStateSnapshot */
 
-const CALCULATION_DELAY_MS = 300;
 const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
 /**
  * Fired on the pane after each results draw: `detail.startedAt` is when that calculation
@@ -142,7 +141,7 @@ export function buildCustomWorkspace(pane, formRecord) {
   const root = element('div', { className: 'custom-layout', children: [inputs, results] });
   pane.append(root);
   // Top-opening placement (Tops tab) and the opening presets on every opening row.
-  const tops = attachTopsPlacement(pane, { onChange: () => calculateSoon() });
+  const tops = attachTopsPlacement(pane, { onChange: () => loop.soon() });
   attachRowPresets(pane, { isContinuation: (row) => row.hasAttribute('data-wall-opening-auto-fill') });
   void loadOpeningPresets();
   /** One of the workspace's own controls. @param {string} id */
@@ -167,13 +166,9 @@ export function buildCustomWorkspace(pane, formRecord) {
   let lastResult = null;
   /** @type {CustomStructureRequest | null} */
   let lastRequest = null;
-  let quiet = false;
-  let calculationId = 0;
-  /** @type {ReturnType<typeof setTimeout> | undefined} */
-  let timer;
-  let alertOpen = false;
+  const loop = createCalculationLoop(calculate);
   // Coatings and sealants change only the breakdown's columns: a redraw, no new calculation.
-  const panels = mountEstimatePanels(estimatePanels, { idPrefix: '', onChange: () => { if (!quiet) drawResults(lastResult); } });
+  const panels = mountEstimatePanels(estimatePanels, { idPrefix: '', onChange: () => { if (!loop.isQuiet()) drawResults(lastResult); } });
 
   function structureShape() {
     return {
@@ -319,7 +314,7 @@ export function buildCustomWorkspace(pane, formRecord) {
       jointDesigns: designs,
       onJointGapChange: (gapId, designId) => {
         gapSelections = { ...gapSelections, [gapId]: designId };
-        calculateSoon(0);
+        loop.soon(0);
       },
       expansion,
       onExpansionChange: (next) => { expansion = next; },
@@ -365,9 +360,9 @@ export function buildCustomWorkspace(pane, formRecord) {
     pane.dispatchEvent(new CustomEvent(RESULTS_DRAWN_EVENT, { detail: { startedAt, request: lastRequest, phases: { ...phases, drawMs } } }));
   }
 
-  async function calculate() {
+  /** @param {() => boolean} isCurrent */
+  async function calculate(isCurrent) {
     const startedAt = performance.now();
-    const id = ++calculationId;
     // Whatever changed the form (an edit, a setting it follows) is in the record from here on.
     formRecord.viewChanged();
     // Letters, parts and continuation rows were brought up to date by the edit itself.
@@ -381,60 +376,41 @@ export function buildCustomWorkspace(pane, formRecord) {
       return;
     }
     if (request.kind === 'invalid') {
-      showError(request.message);
+      loop.showError(request.message);
       return;
     }
     try {
       const result = /** @type {CustomStructureResult} */ (await invoke('calculate_custom', { params: request.params }));
-      if (id !== calculationId) return;
+      if (!isCurrent()) return;
       const hostMs = performance.now() - startedAt - requestMs;
       lastResult = result;
       lastRequest = /** @type {CustomStructureRequest} */ (/** @type {unknown} */ (request.params));
       drawResults(result);
       announceDrawn(startedAt, { requestMs, hostMs });
     } catch (error) {
-      if (id !== calculationId) return;
+      if (!isCurrent()) return;
       console.error('Failed to calculate custom structure:', error);
-      showError(error instanceof Error ? error.message : String(error));
+      loop.showError(error instanceof Error ? error.message : String(error));
     }
   }
 
-  /** A blocking message; the previous results stay. @param {string} message */
-  function showError(message) {
-    if (alertOpen) return;
-    alertOpen = true;
-    void messageDialog('Error', `Error: ${message}`).finally(() => { alertOpen = false; });
-  }
-
-  /** Computes at once in place of a waiting computation; settles when the results are drawn. */
-  function calculateNow() {
-    clearTimeout(timer);
-    return calculate();
-  }
-
-  function calculateSoon(delay = CALCULATION_DELAY_MS) {
-    if (quiet) return;
-    clearTimeout(timer);
-    timer = setTimeout(() => void calculate(), delay);
-  }
-
   function onWorkspaceEdited() {
-    if (quiet) return;
+    if (loop.isQuiet()) return;
     refreshSchedules();
     refreshLayout();
-    calculateSoon();
+    loop.soon();
   }
 
   // Display choices redraw from the last result.
   const displayOnly = new Set(['subtract-top-opening-price', 'subtract-wall-opening-price']);
   root.addEventListener('input', (event) => {
     const target = /** @type {HTMLElement} */ (event.target);
-    if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || displayOnly.has(target.id) || target.closest('.schedule-body')) return;
+    if (loop.isQuiet() || breakdown.contains(target) || estimatePanels.contains(target) || displayOnly.has(target.id) || target.closest('.schedule-body')) return;
     onWorkspaceEdited();
   });
   root.addEventListener('change', (event) => {
     const target = /** @type {HTMLElement} */ (event.target);
-    if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || target.closest('.schedule-body')) return;
+    if (loop.isQuiet() || breakdown.contains(target) || estimatePanels.contains(target) || target.closest('.schedule-body')) return;
     if (displayOnly.has(target.id)) drawResults(lastResult, true);
     else if (target === defaultJoint) {
       applyDefaultJoint();
@@ -492,7 +468,7 @@ export function buildCustomWorkspace(pane, formRecord) {
   sizeControlSlot.append(sizeControl.element, createLoadTopButtons({
     capture: formState.capture,
     apply: (snapshot) => {
-      quietly(() => formState.apply(snapshot));
+      loop.quietly(() => formState.apply(snapshot));
       // As after an edit: recalculation, autosave and the size selection follow.
       field('inside-length').dispatchEvent(new Event('input', { bubbles: true }));
     },
@@ -521,19 +497,6 @@ export function buildCustomWorkspace(pane, formRecord) {
     refreshLayout();
   }
 
-  /**
-   * Runs `change` with recalculation held back, then recalculates once.
-   * @param {() => void} change
-   */
-  function quietly(change) {
-    quiet = true;
-    try {
-      change();
-    } finally {
-      quiet = false;
-    }
-  }
-
   window.addEventListener(TAB_CHANGED_EVENT, (event) => {
     const { tabId, panelId } = /** @type {CustomEvent<{ tabId: string, panelId: string }>} */ (event).detail;
     if (panelId !== pane.id) return;
@@ -542,20 +505,19 @@ export function buildCustomWorkspace(pane, formRecord) {
     formRecord.storeTabSnapshot(tab);
     const stored = readSharedTabSnapshots(/** @type {string} */ (CUSTOM_FORM_STATE.tabSnapshotsKey))[entered];
     tab = entered;
-    quietly(() => {
+    loop.quietly(() => {
       if (!formState.apply(stored) && entered === 'weir-walls') resetWallOpenings();
       refreshSchedules();
       refreshLayout();
     });
     // The workspace's own snapshot follows the tab shown, so a restart restores what it showed.
     void formRecord.saveNow();
-    calculateSoon(0);
+    loop.soon(0);
   });
 
   clear.addEventListener('click', () => {
-    quietly(() => clearAll());
-    clearTimeout(timer);
-    ++calculationId;
+    loop.quietly(() => clearAll());
+    loop.cancel();
     lastResult = null;
     lastRequest = null;
     drawResults(null);
@@ -595,12 +557,12 @@ export function buildCustomWorkspace(pane, formRecord) {
     price.value = pricing.price;
     refreshUnitWeightToggle(weightUnit);
     refreshLayout();
-    calculateSoon(0);
+    loop.soon(0);
   });
   onJointDesignsUpdated((updated) => {
     designs = updated;
     refreshJointSelects();
-    calculateSoon(0);
+    loop.soon(0);
   });
 
   refreshJointSelects();
@@ -610,16 +572,16 @@ export function buildCustomWorkspace(pane, formRecord) {
 
   /** A profile's snapshot, put on screen as the record; the record saves it. @param {FormStateSnapshot} snapshot */
   function showReplacedRecord(snapshot) {
-    quietly(() => {
+    loop.quietly(() => {
       formState.apply(snapshot);
       refreshSchedules();
       refreshLayout();
     });
-    calculateSoon(0);
+    loop.soon(0);
   }
 
   // The record shows at once, so nothing restored later lands on the user's first action.
-  quietly(() => {
+  loop.quietly(() => {
     const saved = formRecord.current();
     if (saved) formState.apply(saved);
     if (tab === 'weir-walls' && !readSharedTabSnapshots(/** @type {string} */ (CUSTOM_FORM_STATE.tabSnapshotsKey))['weir-walls']) resetWallOpenings();
@@ -630,7 +592,7 @@ export function buildCustomWorkspace(pane, formRecord) {
 
   return {
     /** Settles when the results of the shown record are drawn (start-up's ready waits for it). */
-    firstResults: calculateNow(),
+    firstResults: loop.now(),
     /**
      * Fills the Customs tab from a legacy profile's request and keeps it as the record.
      * @param {ReturnType<typeof import('../../components/profile_manager/profile_record.js').legacyRequestControls>} controls
@@ -638,7 +600,7 @@ export function buildCustomWorkspace(pane, formRecord) {
     async applyLegacyRequest(controls) {
       // Only old profiles need the mapping, so it loads when one is applied.
       const { legacyFormSnapshot } = await import('./legacy_form.js');
-      quietly(() => {
+      loop.quietly(() => {
         // Fresh rows, so that nothing of the rows before stays in them.
         for (const table of SCHEDULE_TABLES) schedules.resetTable(table);
         formState.apply(legacyFormSnapshot(formState.capture(), controls, getSettings()));
@@ -646,7 +608,7 @@ export function buildCustomWorkspace(pane, formRecord) {
         refreshLayout();
       });
       await formRecord.saveNow();
-      calculateSoon(0);
+      loop.soon(0);
     },
   };
 }

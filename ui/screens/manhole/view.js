@@ -3,7 +3,6 @@
 // recalculates 300 ms after the last keystroke through `calculate_manhole_cy`.
 import { element, linkStylesheet, setText } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
-import { messageDialog } from '../../framework/widgets/dialog.js';
 import { enhanceMeasurementField, isSwitchingUnitSystem, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
 import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
@@ -15,6 +14,7 @@ import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_s
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
+import { createCalculationLoop } from '../../components/calculator_workspace/calculation_loop.js';
 import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { EMPTY_RESULT, resultTexts } from '../../components/calculator_workspace/results_model.js';
 import { createSchedules, WALL_TABLES } from '../../components/calculator_workspace/schedules.js';
@@ -34,7 +34,6 @@ import { loadOpeningPresets } from '../../components/opening_presets/preset_stor
 /** @typedef {import('../../components/calculator_workspace/workspace_form.js').BreakdownExpansion} BreakdownExpansion */
 
 export const ID_PREFIX = 'manhole-clone-';
-const CALCULATION_DELAY_MS = 300;
 const DEFAULT_JOINT_KEY = 'dovrin.defaultJointDesignId.v1';
 /** Fired on the pane after each results draw: `detail.startedAt` is when that calculation began, `detail.request` what was sent (null when nothing was computed). */
 export const MANHOLE_RESULTS_DRAWN_EVENT = 'manhole-results-drawn';
@@ -148,11 +147,7 @@ export function buildManholeWorkspace(pane, formRecord) {
   let lastResult = null;
   /** @type {Record<string, unknown> | null} */
   let lastRequest = null;
-  let quiet = false;
-  let calculationId = 0;
-  /** @type {ReturnType<typeof setTimeout> | undefined} */
-  let timer;
-  let alertOpen = false;
+  const loop = createCalculationLoop(calculate);
 
   const sizes = createManholeSizeControl({
     dims, jointFields: { defaultJoint, basis, topJointDesign, topJointMode, bottomJointDesign, bottomJointMode },
@@ -166,7 +161,7 @@ export function buildManholeWorkspace(pane, formRecord) {
   attachRowPresets(root, { isContinuation: (row) => row.hasAttribute('data-wall-opening-auto-fill') });
   void loadOpeningPresets();
   // Coatings and sealants change only the breakdown's columns: a redraw, no new calculation.
-  const panels = mountEstimatePanels(estimatePanels, { idPrefix: ID_PREFIX, onChange: () => { if (!quiet) drawResults(lastResult); } });
+  const panels = mountEstimatePanels(estimatePanels, { idPrefix: ID_PREFIX, onChange: () => { if (!loop.isQuiet()) drawResults(lastResult); } });
 
   function hasBase() {
     return measurementInches(dims.baseHeight.input) > 0 || measurementInches(dims.bottomThickness.input) > 0;
@@ -301,11 +296,11 @@ export function buildManholeWorkspace(pane, formRecord) {
       },
       onJointGapChange: (gapId, designId) => {
         gapSelections = { ...gapSelections, [gapId]: designId };
-        calculateSoon(0);
+        loop.soon(0);
       },
       estimate: result && lastRequest ? estimateColumns(result, lastRequest) : null,
       heading: breakdownHeading,
-      redraw: () => (lastResult ? drawResults(lastResult) : calculateSoon(0)),
+      redraw: () => (lastResult ? drawResults(lastResult) : loop.soon(0)),
     });
   }
 
@@ -338,9 +333,9 @@ export function buildManholeWorkspace(pane, formRecord) {
   }
 
   let clearing = false;
-  async function calculate() {
+  /** @param {() => boolean} isCurrent */
+  async function calculate(isCurrent) {
     const startedAt = performance.now();
-    const id = ++calculationId;
     // Whatever changed the form (an edit, a setting it follows) is in the record from here on.
     formRecord.viewChanged();
     refreshSchedules();
@@ -355,42 +350,23 @@ export function buildManholeWorkspace(pane, formRecord) {
     const params = /** @type {{ params: Record<string, unknown> }} */ (request).params;
     try {
       const result = /** @type {ManholeResult} */ (await invoke('calculate_manhole_cy', { params }));
-      if (id !== calculationId) return;
+      if (!isCurrent()) return;
       lastResult = result;
       lastRequest = params;
       drawResults(result);
       announceDrawn(startedAt);
     } catch (error) {
-      if (id !== calculationId) return;
+      if (!isCurrent()) return;
       console.error('Calculation error:', error);
-      showError(error instanceof Error ? error.message : String(error));
+      loop.showError(error instanceof Error ? error.message : String(error));
     }
   }
 
-  /** @param {string} message */
-  function showError(message) {
-    if (alertOpen) return;
-    alertOpen = true;
-    void messageDialog('Error', `Error: ${message}`).finally(() => { alertOpen = false; });
-  }
-
-  /** Computes at once in place of a waiting computation; settles when the results are drawn. */
-  function calculateNow() {
-    clearTimeout(timer);
-    return calculate();
-  }
-
-  function calculateSoon(delay = CALCULATION_DELAY_MS) {
-    if (quiet) return;
-    clearTimeout(timer);
-    timer = setTimeout(() => void calculate(), delay);
-  }
-
   function onEdited() {
-    if (quiet) return;
+    if (loop.isQuiet()) return;
     refreshSchedules();
     refreshLayout();
-    calculateSoon();
+    loop.soon();
   }
 
   const displayOnly = new Set([deductTop.id, deductWall.id]);
@@ -398,7 +374,7 @@ export function buildManholeWorkspace(pane, formRecord) {
     .flatMap((key) => [dims[/** @type {DimensionKey} */ (key)].input, dims[/** @type {DimensionKey} */ (key)].select]));
   root.addEventListener('input', (event) => {
     const target = /** @type {HTMLElement} */ (event.target);
-    if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || displayOnly.has(target.id) || sizes.control.contains(target)) return;
+    if (loop.isQuiet() || breakdown.contains(target) || estimatePanels.contains(target) || displayOnly.has(target.id) || sizes.control.contains(target)) return;
     if (target === dims.insideWidth.input) syncLength();
     if (sizeBound.has(/** @type {any} */ (target)) && !isSwitchingUnitSystem()) sizes.followFields();
     if (target.closest('.schedule-body')) return;
@@ -406,7 +382,7 @@ export function buildManholeWorkspace(pane, formRecord) {
   });
   root.addEventListener('change', (event) => {
     const target = /** @type {HTMLElement} */ (event.target);
-    if (quiet || breakdown.contains(target) || estimatePanels.contains(target) || sizes.control.contains(target)) return;
+    if (loop.isQuiet() || breakdown.contains(target) || estimatePanels.contains(target) || sizes.control.contains(target)) return;
     if (displayOnly.has(target.id)) drawResults(lastResult);
     else if (target === defaultJoint) {
       applyDefaultJoint();
@@ -473,15 +449,12 @@ export function buildManholeWorkspace(pane, formRecord) {
 
   /** A replaced record (a profile's) on screen; the record saves it. @param {import('../../framework/state/form_state_model.js').FormStateSnapshot} snapshot */
   function showRecord(snapshot) {
-    quiet = true;
-    try {
+    loop.quietly(() => {
       showSnapshot(snapshot);
       refreshSchedules();
       refreshLayout();
-    } finally {
-      quiet = false;
-    }
-    calculateSoon(0);
+    });
+    loop.soon(0);
   }
 
   function clearAll() {
@@ -506,15 +479,12 @@ export function buildManholeWorkspace(pane, formRecord) {
 
   clear.addEventListener('click', () => {
     clearing = true;
-    quiet = true;
     try {
-      clearAll();
+      loop.quietly(clearAll);
     } finally {
-      quiet = false;
       clearing = false;
     }
-    clearTimeout(timer);
-    ++calculationId;
+    loop.cancel();
     lastResult = null;
     lastRequest = null;
     drawResults(null);
@@ -524,7 +494,7 @@ export function buildManholeWorkspace(pane, formRecord) {
   onJointDesignsUpdated(() => {
     designs = loadJointDesigns();
     refreshJointSelects();
-    calculateSoon(0);
+    loop.soon(0);
   });
   onSettingsChanged(({ previous, next }) => {
     const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, previous, next);
@@ -539,7 +509,7 @@ export function buildManholeWorkspace(pane, formRecord) {
     }
     refreshMeasurementFields(root);
     refreshLayout();
-    calculateSoon(0);
+    loop.soon(0);
   });
 
   refreshJointSelects();
@@ -548,21 +518,18 @@ export function buildManholeWorkspace(pane, formRecord) {
   drawResults(null);
 
   // The record shows at once, so nothing restored later lands on the user's first action.
-  quiet = true;
-  try {
+  loop.quietly(() => {
     const saved = formRecord.current();
     if (!saved || !showSnapshot(saved)) {
       sizes.applySelected();
       syncLength();
     }
-  } finally {
-    quiet = false;
-  }
+  });
   refreshSchedules();
   refreshLayout();
 
   return {
     /** Settles when the results of the shown record are drawn (start-up's ready waits for it). */
-    firstResults: calculateNow(),
+    firstResults: loop.now(),
   };
 }
