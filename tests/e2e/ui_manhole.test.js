@@ -97,11 +97,11 @@ test('risers of 4, 3 and 2 ft listed highest first are sent bottom-up; joint row
   assert.deepEqual(await productLabels(), ['E', 'D', 'C', 'B', 'A']);
 });
 
-test('the 48 inch size goes "Special" when the wall changes and comes back when it is typed again', async () => {
+test('the host\'s 48 inch size goes "Special" when the wall changes and comes back when it is typed again', async () => {
   await choose(`${P}manhole-size`, 'default-48-inch');
   const fields = () => app.page.evaluate(() => ['inside-width', 'wall-thickness', 'bottom-thickness', 'base-extension', 'top-thickness', 'top-extension']
     .map((id) => document.getElementById(`manhole-clone-${id}`)?.value));
-  assert.deepEqual(await fields(), ['48', '5', '6', '4', '8', '0']);
+  assert.deepEqual(await fields(), ['48', '5', '6', '0', '6', '0']);
   await typeInto(app.page, `${P}wall-thickness`, '6');
   assert.equal(await valueOf(`${P}manhole-size`), '__special_manhole_size__');
   await typeInto(app.page, `${P}wall-thickness`, '5');
@@ -154,10 +154,11 @@ test('the size drop-down: only sizes made here carry a delete button; arrows, De
   await app.page.waitForFunction(() => document.activeElement?.classList.contains('option-dropdown-choice'));
   const rows = await app.page.evaluate(() => [...document.querySelectorAll('.option-dropdown-list .option-dropdown-row')]
     .map((row) => [row.querySelector('.option-dropdown-choice')?.textContent, row.querySelector('.option-dropdown-delete')?.getAttribute('aria-label') ?? null]));
-  assert.deepEqual(rows, [['48 inch Manhole', null], ['Test 50', 'Delete Test 50'], ['60 inch Manhole', null], ['72 inch Manhole', null]]);
+  assert.deepEqual(rows, [['48" Manhole', null], ['48" Manhole w/ Ext', null], ['Test 50', 'Delete Test 50'], ['60" Manhole', null],
+    ['72" Manhole', null], ['96" Manhole', null]]);
   assert.equal(await app.page.evaluate(() => document.activeElement?.textContent), 'Test 50');
   await app.page.keyboard.press('ArrowUp');
-  assert.equal(await app.page.evaluate(() => document.activeElement?.textContent), '48 inch Manhole');
+  assert.equal(await app.page.evaluate(() => document.activeElement?.textContent), '48" Manhole w/ Ext');
   await app.page.keyboard.press('Escape');
   await app.page.waitForFunction((target) => !document.querySelector('.option-dropdown-list') && document.activeElement === document.querySelector(target), trigger);
 

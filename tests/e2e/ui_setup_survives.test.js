@@ -95,8 +95,10 @@ test('a first start keeps the host\'s manhole sizes in its file, its samples and
       await click(page, '[data-tab="manhole"]');
       await page.waitForFunction((seen) => window.manholeDraws.length > seen, drawn);
       assert.deepEqual(await sizeShown(), ['default-60-inch', ...shown], system);
+      // Millimetres read back through their 0.0393700787 in: the size's values to a few billionths.
       const request = await page.evaluate(() => window.manholeDraws.at(-1));
-      assert.deepEqual([request.inside_diameter_in, request.wall_thickness_in, request.base_slab_thickness_in, request.top_slab_thickness_in], [60, 6, 8, 8], system);
+      const sent = [request.inside_diameter_in, request.wall_thickness_in, request.base_slab_thickness_in, request.top_slab_thickness_in];
+      [60, 6, 8, 8].forEach((inches, index) => assert.ok(Math.abs(sent[index] - inches) < 1e-6, `${system}: ${sent}`));
     }
     // The next start shows the Customs tab, so the Manholes tab is built when the user opens it.
     await click(page, '[data-tab="custom-structure"]');
@@ -112,7 +114,8 @@ test('a first start keeps the host\'s manhole sizes in its file, its samples and
     await later.page.waitForFunction(() => document.getElementById('manhole')?.getAttribute('data-form-state-loaded') === 'true');
     await openManholes(later.page);
     assert.deepEqual([await valueOf(later.page, `${P}base-height`), await valueOf(later.page, '#manhole [data-riser-row] [data-field="riser-height"]')], ['0', '0']);
-    await typeInto(later.page, `${P}inside-width`, '60');
+    // Clear All leaves the diameter in feet.
+    await typeInto(later.page, `${P}inside-width`, '5');
     await later.page.waitForFunction(() => window.manholeDraws.at(-1)?.inside_diameter_in === 60);
     assert.equal(await later.page.evaluate(() => window.manholeDraws.at(-1).base_wall_height_in), 0);
   } finally {
