@@ -46,7 +46,7 @@ void fail_missing(std::string_view key) {
   throw ReadError("missing field `" + std::string(key) + "`");
 }
 
-void fail_choice(std::string_view key, std::initializer_list<std::string_view> choices, const std::string& found_text) {
+void fail_choice(std::string_view key, std::span<const std::string_view> choices, const std::string& found_text) {
   std::string expected;
   for (std::string_view choice : choices) {
     if (!expected.empty()) expected += ", ";

@@ -4,12 +4,16 @@
 // (JsonNode): the same readers serve both. Every failure throws ReadError with the reason
 // text that the command layer puts after "invalid args `...` for command `...`: ".
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/enum_text.h"
 #include "core/json.h"
 #include "core/json_nodes.h"
 
@@ -32,7 +36,7 @@ std::string value_text(const Json& value);
 std::string value_text(const JsonNode& value);
 
 [[noreturn]] void fail_missing(std::string_view key);
-[[noreturn]] void fail_choice(std::string_view key, std::initializer_list<std::string_view> choices,
+[[noreturn]] void fail_choice(std::string_view key, std::span<const std::string_view> choices,
                               const std::string& found_text);
 
 template <typename Value>
@@ -73,12 +77,13 @@ std::string as_string(const Value& value, std::string_view key) {
   return std::string(string_value(value));
 }
 
-template <typename Value>
-std::string as_choice(const Value& value, std::string_view key, std::initializer_list<std::string_view> choices) {
-  std::string text = as_string(value, key);
-  for (std::string_view choice : choices) {
-    if (text == choice) return text;
-  }
+// A text that must equal one of the table's texts exactly (no trimming, case matters).
+template <typename Value, typename Enum, std::size_t N>
+Enum as_enum(const Value& value, std::string_view key, const EnumTexts<Enum, N>& table) {
+  if (!value.is_string()) fail_type(key, "a string", value);
+  if (const std::optional<Enum> named = enum_named(table, string_value(value))) return *named;
+  std::array<std::string_view, N> choices;
+  std::transform(table.begin(), table.end(), choices.begin(), [](const EnumText<Enum>& row) { return row.text; });
   fail_choice(key, choices, value_text(value));
 }
 
@@ -116,19 +121,17 @@ bool boolean_or(const Record& record, std::string_view key, bool fallback) {
   return boolean_value(*value);
 }
 
-// A text that must equal one of `choices` exactly (no trimming, case matters).
-template <typename Record>
-std::string string_one_of(const Record& record, std::string_view key, std::initializer_list<std::string_view> choices) {
+template <typename Record, typename Enum, std::size_t N>
+Enum enum_one_of(const Record& record, std::string_view key, const EnumTexts<Enum, N>& table) {
   const auto* value = member(record, key);
   if (!value) fail_missing(key);
-  return as_choice(*value, key, choices);
+  return as_enum(*value, key, table);
 }
 
-template <typename Record>
-std::string string_one_of_or(const Record& record, std::string_view key,
-                             std::initializer_list<std::string_view> choices, std::string_view fallback) {
+template <typename Record, typename Enum, std::size_t N>
+Enum enum_one_of_or(const Record& record, std::string_view key, const EnumTexts<Enum, N>& table, Enum fallback) {
   const auto* value = member(record, key);
-  return value ? as_choice(*value, key, choices) : std::string(fallback);
+  return value ? as_enum(*value, key, table) : fallback;
 }
 
 // Reads an optional nested record; absent means `fallback`.

@@ -49,7 +49,7 @@ TEST(CustomRequest, NonFiniteNumbersAreNotValidNumbers) {
   EXPECT_EQ(validate_custom_structure_params(riser), "riser 2 height must be a valid number");
 
   CustomStructureParams share = valid;
-  share.rect_wall_openings = {{12, 12, 1, "base", inf}};
+  share.rect_wall_openings = {{12, 12, 1, {}, inf}};
   EXPECT_EQ(validate_custom_structure_params(share),
             "rectangular wall opening 1 in part percent must be a valid number");
 
@@ -73,13 +73,13 @@ TEST(CustomRequest, AcceptsZerosAndTheEdgesOfTheShare) {
 
 TEST(CustomRequest, MissingOptionalKeysTakeTheirDefaults) {
   const CustomStructureParams p = read_custom_structure_params(box_48_request());
-  EXPECT_EQ(p.calculator_mode, "custom-structure");
+  EXPECT_EQ(p.calculator_mode, CalculatorMode::custom_structure);
   EXPECT_EQ(p.base_quantity, 1);
   EXPECT_EQ(p.top_quantity, 1);
   EXPECT_EQ(p.capacity_deduction_in, 12);
   EXPECT_EQ(p.mono_top_height_in, 0);
-  EXPECT_EQ(p.joint_height_basis, "outside");
-  EXPECT_EQ(p.top_shape, "rectangular");
+  EXPECT_EQ(p.joint_height_basis, JointHeightBasis::outside);
+  EXPECT_EQ(p.top_shape, TopShape::rectangular);
   EXPECT_EQ(p.joints.top.mode, JointMode::none);
   EXPECT_TRUE(p.joints.bottom.apply_to_base);
   EXPECT_TRUE(p.joints.bottom.apply_to_risers);
@@ -91,7 +91,7 @@ TEST(CustomRequest, MissingOptionalKeysTakeTheirDefaults) {
 
   const CustomStructureParams opening = read_custom_structure_params(
       patched_box_request({{"rect_wall_openings", {{{"width_in", 1}, {"height_in", 2}, {"quantity", 3}}}}}));
-  EXPECT_EQ(opening.rect_wall_openings.at(0).part, "base");
+  EXPECT_EQ(opening.rect_wall_openings.at(0).part.piece, Piece::base);
   EXPECT_EQ(opening.rect_wall_openings.at(0).allocation_percent, 100);
 }
 
@@ -99,20 +99,30 @@ TEST(CustomRequest, KeywordReadingsTrimAndFoldCase) {
   struct Case {
     const char* key;
     const char* text;
-    bool weir, round_top;
+    bool weir, round_top, inside_basis;
   };
   const Case cases[] = {
-      {"calculator_mode", "  WEIR-Walls\t", true, false},
-      {"calculator_mode", "weir walls", false, false},
-      {"calculator_mode", "tops", false, false},
-      {"top_shape", "ROUND", false, true},
-      {"top_shape", " round ", false, true},
-      {"top_shape", "circle", false, false},
+      {"calculator_mode", "custom-structure", false, false, false},
+      {"calculator_mode", "weir-walls", true, false, false},
+      {"calculator_mode", "  WEIR-Walls\t", true, false, false},
+      {"calculator_mode", "weir walls", false, false, false},
+      {"calculator_mode", "tops", false, false, false},
+      {"top_shape", "rectangular", false, false, false},
+      {"top_shape", "round", false, true, false},
+      {"top_shape", "ROUND", false, true, false},
+      {"top_shape", " round ", false, true, false},
+      {"top_shape", "circle", false, false, false},
+      {"joint_height_basis", "outside", false, false, false},
+      {"joint_height_basis", "inside", false, false, true},
+      {"joint_height_basis", " Inside-Height", false, false, true},
+      {"joint_height_basis", "INSIDE_HEIGHT\n", false, false, true},
+      {"joint_height_basis", "inside height", false, false, false},
   };
   for (const Case& c : cases) {
     const CustomStructureParams p = read_custom_structure_params(patched_box_request({{c.key, c.text}}));
     EXPECT_EQ(is_weir_mode(p), c.weir) << c.text;
     EXPECT_EQ(has_round_top(p), c.round_top) << c.text;
+    EXPECT_EQ(p.joint_height_basis == JointHeightBasis::inside, c.inside_basis) << c.text;
   }
 }
 

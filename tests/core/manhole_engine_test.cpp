@@ -41,7 +41,7 @@ TEST(ManholeEngine, NumbersThatAreNotFiniteAreInvalid) {
       {[&](ManholeParams& p) { p.price_per_cy = -inf; }, "price per cubic yard must be a valid number"},
       {[&](ManholeParams& p) { p.unit_weight = inf; }, "unit weight must be greater than zero"},
       {[&](ManholeParams& p) { p.top_openings = {{nan, 1}}; }, "round top opening 1 diameter must be a valid number"},
-      {[&](ManholeParams& p) { p.wall_round_openings = {{10, 10, 1, "base", inf}}; },
+      {[&](ManholeParams& p) { p.wall_round_openings = {{10, 10, 1, {}, inf}}; },
        "round wall opening 1 in part percent must be a valid number"},
       {[&](ManholeParams& p) { p.joint_gaps = {{}}, p.joint_gaps[0].upper_joint.width_in = nan; },
        "joint gap 1 upper joint width must be a valid number"},

@@ -15,14 +15,6 @@ using json_read::number;
 using units::cubic_feet_from_cubic_inches;
 
 template <typename Record>
-BoxPieceType read_piece_type(const Record& record) {
-  const std::string text = json_read::string_one_of(record, "piece_type", {"base", "riser", "top"});
-  if (text == "riser") return BoxPieceType::riser;
-  if (text == "top") return BoxPieceType::top;
-  return BoxPieceType::base;
-}
-
-template <typename Record>
 const Record& required_array(const Record& record, std::string_view key) {
   const Record* value = json_read::member(record, key);
   if (!value) json_read::fail_missing(key);
@@ -80,7 +72,7 @@ template <typename Record>
 BoxPieceParams read_box_piece_params(const Record& record) {
   json_read::require_object(record, "params");
   BoxPieceParams params;
-  params.piece_type = read_piece_type(record);
+  params.piece_type = json_read::enum_one_of(record, "piece_type", kPieceNames);
   params.l_in = number(record, "l_in");
   params.w_in = number(record, "w_in");
   params.h = number(record, "h");
@@ -126,8 +118,8 @@ BoxPieceResult calculate_box_piece(const BoxPieceParams& params) {
   const double wall_plan_area_in2 = t * (2 * params.l_in + 2 * params.w_in + 4 * t);
   const double walls_cf = params.h > 0 ? cubic_feet_from_cubic_inches(wall_plan_area_in2 * params.h) : 0;
   const bool has_slab = params.bt > 0;
-  const double floor_cf = params.piece_type == BoxPieceType::base && has_slab ? slab_cf(params, params.ext) : 0;
-  const double top_slab_cf = params.piece_type == BoxPieceType::top && has_slab ? slab_cf(params, params.top_ext) : 0;
+  const double floor_cf = params.piece_type == Piece::base && has_slab ? slab_cf(params, params.ext) : 0;
+  const double top_slab_cf = params.piece_type == Piece::top && has_slab ? slab_cf(params, params.top_ext) : 0;
 
   // A riser has no slab, so holes in it remove nothing.
   const double hole_depth_in = floor_cf > 0 || top_slab_cf > 0 ? params.bt : 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calculations/piece_names.h"
 #include "core/calculations/volume_component.h"
 #include "core/command_registry.h"
 #include "core/json.h"
@@ -15,11 +16,9 @@
 
 namespace dovrin {
 
-enum class BoxPieceType { base, riser, top };
-
 // The request; every length in inches.
 struct BoxPieceParams {
-  BoxPieceType piece_type = BoxPieceType::base;
+  Piece piece_type = Piece::base;
   double l_in = 0;
   double w_in = 0;
   double h = 0;        // wall height

@@ -10,6 +10,16 @@ namespace dovrin {
 
 namespace {
 
+constexpr EnumTexts<CalculatorMode, 2> kCalculatorModes = {{
+    {CalculatorMode::custom_structure, "custom-structure"},
+    {CalculatorMode::weir_walls, "weir-walls"},
+}};
+
+constexpr EnumTexts<TopShape, 2> kTopShapes = {{
+    {TopShape::rectangular, "rectangular"},
+    {TopShape::round, "round"},
+}};
+
 using json_read::boolean_or;
 using json_read::number;
 using json_read::number_or;
@@ -82,7 +92,7 @@ CustomStructureParams read_custom_structure_params(const Record& params) {
   json_read::require_object(params, "params");
   const CustomStructureParams defaults;
   CustomStructureParams p;
-  p.calculator_mode = string_or(params, "calculator_mode", defaults.calculator_mode);
+  p.calculator_mode = read_keyword_or(params, "calculator_mode", kCalculatorModes, defaults.calculator_mode);
   p.l_in = number(params, "l_in");
   p.w_in = number(params, "w_in");
   p.base_height_in = number(params, "base_height_in");
@@ -95,9 +105,10 @@ CustomStructureParams read_custom_structure_params(const Record& params) {
   p.base_extension_in = number(params, "base_extension_in");
   p.top_extension_in = number(params, "top_extension_in");
   p.capacity_deduction_in = number_or(params, "capacity_deduction_in", defaults.capacity_deduction_in);
-  p.joint_height_basis = string_or(params, "joint_height_basis", defaults.joint_height_basis);
+  p.joint_height_basis =
+      read_keyword_or(params, "joint_height_basis", kJointHeightBases, defaults.joint_height_basis);
   p.top_quantity = number_or(params, "top_quantity", defaults.top_quantity);
-  p.top_shape = string_or(params, "top_shape", defaults.top_shape);
+  p.top_shape = read_keyword_or(params, "top_shape", kTopShapes, defaults.top_shape);
   p.round_top_openings =
       json_read::array_or_empty<RoundOpeningInput>(params, "round_top_openings", read_round_opening_input<Record>);
   p.rect_top_openings =
@@ -160,10 +171,8 @@ std::optional<std::string> validate_custom_structure_params(const CustomStructur
   return checks.first_failure();
 }
 
-bool is_weir_mode(const CustomStructureParams& params) {
-  return normalized_is_one_of(params.calculator_mode, {"weir-walls"});
-}
+bool is_weir_mode(const CustomStructureParams& params) { return params.calculator_mode == CalculatorMode::weir_walls; }
 
-bool has_round_top(const CustomStructureParams& params) { return normalized_is_one_of(params.top_shape, {"round"}); }
+bool has_round_top(const CustomStructureParams& params) { return params.top_shape == TopShape::round; }
 
 }  // namespace dovrin

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calculations/joint_height_basis.h"
 #include "core/calculations/joint_mode.h"
 #include "core/calculations/request_rows.h"
 #include "core/json.h"
@@ -47,8 +48,12 @@ struct JointSettings {
   JointInput bottom;
 };
 
+// Texts are compared normalized; unknown ones read as the default.
+enum class CalculatorMode { custom_structure, weir_walls };
+enum class TopShape { rectangular, round };
+
 struct CustomStructureParams {
-  std::string calculator_mode = "custom-structure";
+  CalculatorMode calculator_mode = CalculatorMode::custom_structure;
   double l_in = 0;
   double w_in = 0;
   double base_height_in = 0;
@@ -61,9 +66,9 @@ struct CustomStructureParams {
   double base_extension_in = 0;
   double top_extension_in = 0;
   double capacity_deduction_in = 12;
-  std::string joint_height_basis = "outside";
+  JointHeightBasis joint_height_basis = JointHeightBasis::outside;
   double top_quantity = 1;
-  std::string top_shape = "rectangular";
+  TopShape top_shape = TopShape::rectangular;
   std::vector<RoundOpeningInput> round_top_openings;
   std::vector<RectOpeningInput> rect_top_openings;
   std::vector<WallOpeningInput> round_wall_openings;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/calculations/custom_geometry.h"
-#include "core/calculations/engine_text.h"
 #include "core/calculations/engine_warnings.h"
 #include "core/calculations/joints.h"
 #include "core/calculations/opening_shape.h"
@@ -82,9 +81,9 @@ void add_wall_openings(WallOpeningTotals& totals, const std::vector<WallOpeningI
     const double face_area_sq_in = flat_wall_opening_area_sq_in(shape, row.width_in, row.height_in);
     const double deduction_cf =
         cubic_feet_from_cubic_inches(share * (face_area_sq_in * wall_thickness_in * row.quantity));
-    if (is_top_part_name(row.part)) {
+    if (row.part.piece == Piece::top) {
       totals.top_cf += deduction_cf;
-    } else if (is_riser_part_name(row.part)) {
+    } else if (row.part.piece == Piece::riser) {
       totals.riser_cf += deduction_cf;
     } else {
       totals.base_cf += deduction_cf;

@@ -72,14 +72,4 @@ bool normalized_is_one_of(std::string_view text, std::initializer_list<std::stri
   return false;
 }
 
-bool is_top_part_name(std::string_view text) {
-  return normalized_is_one_of(text, {"top", "mono-top", "mono top", "mono_top", "monotop"});
-}
-
-bool is_riser_part_name(std::string_view text) { return normalized_text(text).starts_with("riser"); }
-
-bool is_inside_joint_height_basis(std::string_view text) {
-  return normalized_is_one_of(text, {"inside", "inside-height", "inside_height"});
-}
-
 }  // namespace dovrin

@@ -7,7 +7,7 @@ void write_json(JsonWriter& out, const JointAdjustmentRow& row) {
   out.field("part", row.part);
   out.field("side", row.side);
   out.field("label", row.label);
-  out.field("kind", row.kind);
+  out.key("kind").string(joint_mode_text(row.kind));
   out.field("component", row.component);
   out.end_object();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calculations/joint_mode.h"
 #include "core/calculations/volume_component.h"
 #include "core/json.h"
 #include "core/json_writer.h"
@@ -13,7 +14,7 @@ struct JointAdjustmentRow {
   std::string part;
   std::string side;
   std::string label;
-  std::string kind;
+  JointMode kind = JointMode::add;
   VolumeComponent component;
 };
 

@@ -1,19 +1,21 @@
 #include "core/calculations/joint_mode.h"
 
-#include <string>
-
+#include "core/enum_text.h"
 #include "core/json_read.h"
 
 namespace dovrin {
 
-std::string_view joint_mode_text(JointMode mode) {
-  switch (mode) {
-    case JointMode::add: return "add";
-    case JointMode::subtract: return "subtract";
-    case JointMode::none: break;
-  }
-  return "none";
-}
+namespace {
+
+constexpr EnumTexts<JointMode, 3> kJointModes = {{
+    {JointMode::none, "none"},
+    {JointMode::add, "add"},
+    {JointMode::subtract, "subtract"},
+}};
+
+}  // namespace
+
+std::string_view joint_mode_text(JointMode mode) { return enum_text(kJointModes, mode); }
 
 JointMode swapped(JointMode mode) {
   switch (mode) {
@@ -26,10 +28,7 @@ JointMode swapped(JointMode mode) {
 
 template <typename Record>
 JointMode read_joint_mode(const Record& joint_record) {
-  const std::string text = json_read::string_one_of_or(joint_record, "mode", {"none", "add", "subtract"}, "none");
-  if (text == joint_mode_text(JointMode::add)) return JointMode::add;
-  if (text == joint_mode_text(JointMode::subtract)) return JointMode::subtract;
-  return JointMode::none;
+  return json_read::enum_one_of_or(joint_record, "mode", kJointModes, JointMode::none);
 }
 
 template JointMode read_joint_mode(const Json&);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/calculations/custom_geometry.h"
-#include "core/calculations/engine_text.h"
 #include "core/calculations/joint_shape.h"
 #include "core/calculations/units.h"
 
@@ -32,12 +31,12 @@ void add_to_totals(JointTotals& totals, const std::optional<JointVolume>& joint)
   }
 }
 
-void append_gap_row(std::vector<JointAdjustmentRow>& rows, const std::string& part, std::string_view side,
+void append_gap_row(std::vector<JointAdjustmentRow>& rows, const PartName& part, std::string_view side,
                     std::string_view label, const JointInput& joint, const CustomStructureParams& params) {
   const std::optional<JointVolume> joint_volume =
-      custom_joint_volume(joint, gap_joint_piece_count(part, params), is_top_part_name(part), params);
+      custom_joint_volume(joint, gap_joint_piece_count(part, params), part.piece == Piece::top, params);
   if (!joint_volume || !(joint_volume->volume_cf > 0)) return;
-  rows.push_back({part, std::string(side), std::string(label), std::string(joint_mode_text(joint_volume->kind)),
+  rows.push_back({part.text, std::string(side), std::string(label), joint_volume->kind,
                   make_volume_component(joint_volume->volume_cf, params.unit_weight)});
 }
 
@@ -68,7 +67,7 @@ std::optional<JointVolume> custom_joint_volume(const JointInput& joint, double p
     position = mirrored(position);
   };
   if (!on_top_part && t > 0) {
-    const bool inside_basis = is_inside_joint_height_basis(params.joint_height_basis);
+    const bool inside_basis = params.joint_height_basis == JointHeightBasis::inside;
     if (is_bell_profile(joint.profile)) {
       kind = inside_basis ? JointMode::add : JointMode::subtract;
       if (!inside_basis) take_other_face();
@@ -87,9 +86,9 @@ std::optional<JointVolume> custom_joint_volume(const JointInput& joint, double p
   return JointVolume{kind, volume_cf};
 }
 
-double gap_joint_piece_count(std::string_view part, const CustomStructureParams& params) {
-  if (normalized_is_one_of(part, {"base"})) return params.base_quantity;
-  if (is_top_part_name(part)) return params.top_quantity;
+double gap_joint_piece_count(const PartName& part, const CustomStructureParams& params) {
+  if (part.piece == Piece::base) return params.base_quantity;
+  if (part.piece == Piece::top) return params.top_quantity;
   return 1;
 }
 
@@ -105,7 +104,7 @@ std::vector<JointAdjustmentRow> custom_joint_gap_rows(const CustomStructureParam
 JointTotals sum_rounded_joint_rows(const std::vector<JointAdjustmentRow>& rows) {
   JointTotals totals;
   for (const JointAdjustmentRow& row : rows) {
-    if (row.kind == joint_mode_text(JointMode::add)) {
+    if (row.kind == JointMode::add) {
       totals.additions_cf += row.component.cf;
     } else {
       totals.deductions_cf += row.component.cf;

@@ -4,7 +4,6 @@
 // gaps, and the legacy top/bottom pair used when no gaps are sent.
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "core/calculations/custom_params.h"
@@ -24,7 +23,7 @@ std::optional<JointVolume> custom_joint_volume(const JointInput& joint, double p
                                                const CustomStructureParams& params);
 
 // Pieces a gap joint on `part` stands for: the base and top quantities, else one.
-double gap_joint_piece_count(std::string_view part, const CustomStructureParams& params);
+double gap_joint_piece_count(const PartName& part, const CustomStructureParams& params);
 
 // Two rows at most per gap, in gap order: the upper piece's bottom joint, then the lower
 // piece's top joint; joints without concrete give no row.
@@ -35,7 +34,7 @@ struct JointTotals {
   double deductions_cf = 0;
 };
 
-// Sums of the rows' already rounded cubic feet: kind "add" adds, every other row deducts.
+// Sums of the rows' already rounded cubic feet: additions add, every other row deducts.
 JointTotals sum_rounded_joint_rows(const std::vector<JointAdjustmentRow>& rows);
 
 // The `top` and `bottom` joints of `joints`, each over the pieces its apply flags name.

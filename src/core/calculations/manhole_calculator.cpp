@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "core/calculations/engine_command.h"
-#include "core/calculations/engine_text.h"
 #include "core/calculations/engine_warnings.h"
 #include "core/calculations/manhole_joint_ring.h"
 #include "core/calculations/manhole_wall_opening.h"
@@ -98,24 +96,6 @@ RiserPiece* piece_numbered(std::vector<RiserPiece>& pieces, std::uint64_t number
   return wanted < piece.first_piece_number + piece.pieces ? &piece : nullptr;
 }
 
-// "riser-N..." names piece N: the text between the first "-" and the next one.
-std::optional<std::uint64_t> riser_piece_number(std::string_view part) {
-  const std::size_t dash = part.find('-');
-  if (dash == std::string_view::npos) return std::nullopt;
-  std::string_view digits = part.substr(dash + 1);
-  digits = digits.substr(0, digits.find('-'));
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  if (digits.empty()) return std::nullopt;
-  std::uint64_t number = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-    if (number > (UINT64_MAX - digit) / 10) return std::nullopt;
-    number = number * 10 + digit;
-  }
-  return number;
-}
-
 struct WallOpeningTotals {
   double base_cf = 0;
   double riser_cf = 0;  // includes the pool
@@ -135,13 +115,12 @@ void deduct_wall_openings(OpeningShape shape, const std::vector<WallOpeningInput
     const double deduction_cf = share * (opening_cf * opening.quantity);
     if (deduction_cf <= 0) continue;
 
-    const std::string part = normalized_text(opening.part);
-    if (is_top_part_name(part)) {
+    const PartName& part = opening.part;
+    if (part.piece == Piece::top) {
       totals.top_cf += deduction_cf;
-    } else if (is_riser_part_name(part)) {
+    } else if (part.piece == Piece::riser) {
       totals.riser_cf += deduction_cf;
-      const std::optional<std::uint64_t> number = riser_piece_number(part);
-      RiserPiece* piece = number ? piece_numbered(pieces, *number) : nullptr;
+      RiserPiece* piece = part.riser_number ? piece_numbered(pieces, *part.riser_number) : nullptr;
       if (piece) {
         piece->openings_cf += deduction_cf;
       } else {
@@ -164,10 +143,10 @@ class JointRows {
  public:
   explicit JointRows(const ManholeParams& params)
       : wall_{params.wall_thickness_in, params.inside_diameter_in,
-              is_inside_joint_height_basis(params.joint_height_basis)},
+              params.joint_height_basis == JointHeightBasis::inside},
         unit_weight_(params.unit_weight) {}
 
-  void add(const ManholeJointInput& joint, double piece_count, bool top_piece, const std::string& part,
+  void add(const ManholeJointInput& joint, double piece_count, bool top_piece, std::string_view part,
            std::string_view side, std::string_view label) {
     const JointRingVolume volume = joint_ring_volume(joint, piece_count, top_piece, wall_);
     append(part, side, label, JointMode::add, volume.addition_cf);
@@ -177,10 +156,10 @@ class JointRows {
   std::vector<JointAdjustmentRow> rows;
 
  private:
-  void append(const std::string& part, std::string_view side, std::string_view label, JointMode kind,
+  void append(std::string_view part, std::string_view side, std::string_view label, JointMode kind,
               double volume_cf) {
     if (!(volume_cf > 0)) return;
-    rows.push_back({part, std::string(side), std::string(label), std::string(joint_mode_text(kind)),
+    rows.push_back({std::string(part), std::string(side), std::string(label), kind,
                     make_volume_component(volume_cf, unit_weight_)});
   }
 
@@ -192,14 +171,16 @@ std::vector<JointAdjustmentRow> joint_adjustments(const ManholeParams& params) {
   JointRows joints(params);
   if (!params.joint_gaps.empty()) {
     for (const ManholeJointGapInput& gap : params.joint_gaps) {
-      joints.add(gap.upper_joint, 1, is_top_part_name(gap.upper_part), gap.upper_part, "bottom", "Bottom Joint");
-      joints.add(gap.lower_joint, 1, is_top_part_name(gap.lower_part), gap.lower_part, "top", "Top Joint");
+      joints.add(gap.upper_joint, 1, gap.upper_part.piece == Piece::top, gap.upper_part.text, "bottom",
+                 "Bottom Joint");
+      joints.add(gap.lower_joint, 1, gap.lower_part.piece == Piece::top, gap.lower_part.text, "top", "Top Joint");
     }
   } else {
     double stacked_pieces = 0;
     for (const RiserInput& riser : params.risers) stacked_pieces += riser.quantity;
-    joints.add(params.stack_joint, stacked_pieces + 1, false, "base", "top", "Stack Joint");
-    joints.add(params.top_joint, 1, false, "top", "bottom", "Top Joint");
+    joints.add(params.stack_joint, stacked_pieces + 1, false, enum_text(kPieceNames, Piece::base), "top",
+               "Stack Joint");
+    joints.add(params.top_joint, 1, false, enum_text(kPieceNames, Piece::top), "bottom", "Top Joint");
   }
   return std::move(joints.rows);
 }
@@ -251,7 +232,7 @@ ManholeResult calculate_manhole(const ManholeParams& params) {
   double joint_additions_cf = 0;
   double joint_deductions_cf = 0;
   for (const JointAdjustmentRow& row : breakdown.joint_adjustments) {
-    (row.kind == joint_mode_text(JointMode::add) ? joint_additions_cf : joint_deductions_cf) += row.component.cf;
+    (row.kind == JointMode::add ? joint_additions_cf : joint_deductions_cf) += row.component.cf;
   }
 
   ManholeResult result;

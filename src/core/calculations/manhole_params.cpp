@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/calculations/engine_text.h"
 #include "core/calculations/field_checks.h"
 #include "core/json_read.h"
 
@@ -80,7 +81,8 @@ ManholeParams read_manhole_params(const Record& record) {
   params.stack_joint = record_or(record, "stack_joint", read_joint<Record>, ManholeJointInput{});
   params.top_joint = record_or(record, "top_joint", read_joint<Record>, ManholeJointInput{});
   params.joint_gaps = array_or_empty<ManholeJointGapInput>(record, "joint_gaps", read_joint_gap<Record>);
-  params.joint_height_basis = string_or(record, "joint_height_basis", params.joint_height_basis);
+  params.joint_height_basis =
+      read_keyword_or(record, "joint_height_basis", kJointHeightBases, params.joint_height_basis);
   params.price_per_cy = number(record, "price_per_cy");
   params.unit_weight = number(record, "unit_weight");
   return params;

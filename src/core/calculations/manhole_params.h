@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calculations/joint_height_basis.h"
 #include "core/calculations/joint_mode.h"
 #include "core/calculations/request_rows.h"
 #include "core/json.h"
@@ -44,7 +45,7 @@ struct ManholeParams {
   ManholeJointInput stack_joint;  // used when joint_gaps is empty
   ManholeJointInput top_joint;    // used when joint_gaps is empty
   std::vector<ManholeJointGapInput> joint_gaps;
-  std::string joint_height_basis = "outside";
+  JointHeightBasis joint_height_basis = JointHeightBasis::outside;
   double price_per_cy = 0;
   double unit_weight = 0;
 };

@@ -28,7 +28,7 @@ WallOpeningInput read_wall_opening_input(const Row& row) {
   opening.width_in = number(row, "width_in");
   opening.height_in = number(row, "height_in");
   opening.quantity = number(row, "quantity");
-  opening.part = json_read::string_or(row, "part", defaults.part);
+  opening.part = read_part_name(json_read::string_or(row, "part", enum_text(kPieceNames, Piece::base)));
   opening.allocation_percent = json_read::number_or(row, "allocation_percent", defaults.allocation_percent);
   return opening;
 }

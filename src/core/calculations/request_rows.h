@@ -10,6 +10,7 @@
 
 #include "core/calculations/field_checks.h"
 #include "core/calculations/opening_shape.h"
+#include "core/calculations/piece_names.h"
 #include "core/json.h"
 #include "core/json_read.h"
 
@@ -44,7 +45,7 @@ struct WallOpeningInput {
   double width_in = 0;
   double height_in = 0;
   double quantity = 0;
-  std::string part = "base";
+  PartName part;  // a part naming no piece is the base
   // Share of the hole's concrete this row deducts from `part`.
   double allocation_percent = 100;
 };
@@ -68,8 +69,8 @@ void check_wall_opening_rows(FieldChecks& checks, std::string_view prefix, const
 template <typename Joint>
 struct JointGapRow {
   std::string id;
-  std::string upper_part;
-  std::string lower_part;
+  PartName upper_part;
+  PartName lower_part;
   std::string upper_label;
   std::string lower_label;
   std::string design_id;
@@ -84,8 +85,8 @@ JointGapRow<Joint> read_joint_gap_row(const Row& row, ReadJoint read_joint) {
   using json_read::string_or;
   JointGapRow<Joint> gap;
   gap.id = string_or(row, "id", "");
-  gap.upper_part = string_or(row, "upper_part", "");
-  gap.lower_part = string_or(row, "lower_part", "");
+  gap.upper_part = read_part_name(string_or(row, "upper_part", ""));
+  gap.lower_part = read_part_name(string_or(row, "lower_part", ""));
   gap.upper_label = string_or(row, "upper_label", "");
   gap.lower_label = string_or(row, "lower_label", "");
   gap.design_id = string_or(row, "design_id", "");
