@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { cpSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, makeHome, waitUntil } from './harness.js';
-import { click, typeInto, waitFor } from '../ui/support/scenarios.js';
+import { click, typeInto } from '../ui/support/scenarios.js';
 import { clickDialogButton, currentProfile, newProfile, openSettings, waitForDialog, waitForStatus } from './profile_steps.js';
 
 /** @typedef {Awaited<ReturnType<typeof launchApp>>} Session */
@@ -108,9 +108,17 @@ test('a first start keeps the host\'s manhole sizes in its file, its samples and
   // The first action on a tab opened for the first time is not undone by a late restore.
   const later = await launchApp({ home });
   try {
+    // The quickest user: Clear All pressed the moment the button is there.
+    await later.page.evaluate(() => {
+      const pane = /** @type {HTMLElement} */ (document.getElementById('manhole'));
+      new MutationObserver((_, observer) => {
+        const clear = /** @type {HTMLButtonElement | null} */ (pane.querySelector('#manhole-clone-clear-custom-structure-btn'));
+        if (!clear) return;
+        observer.disconnect();
+        clear.click();
+      }).observe(pane, { childList: true, subtree: true });
+    });
     await click(later.page, '[data-tab="manhole"]');
-    await waitFor(later.page, `${P}clear-custom-structure-btn`);
-    await click(later.page, `${P}clear-custom-structure-btn`);
     await later.page.waitForFunction(() => document.getElementById('manhole')?.getAttribute('data-form-state-loaded') === 'true');
     await openManholes(later.page);
     assert.deepEqual([await valueOf(later.page, `${P}base-height`), await valueOf(later.page, '#manhole [data-riser-row] [data-field="riser-height"]')], ['0', '0']);
