@@ -147,30 +147,31 @@ test('manhole sizes: feet, the workspace sizes kept, default joint cleared with 
     localStorage.setItem('dovrin.manholeSizePresets.v1', JSON.stringify(sizes));
   });
   await click(app.page, '[data-structure-size-table="manholes"] [data-structure-size-unit="feet"]');
+  // The host's sizes, the smallest first; made 3 ft it stays the first.
   const diameter = `${manholeRow(1)} input[aria-label="Diameter"]`;
   assert.equal(await value(diameter), "4'");
-  await enter(diameter, '5');
-  assert.equal(await value(diameter), "5'");
+  await enter(diameter, '3');
+  assert.equal(await value(diameter), "3'");
   // Letters would leave the size without a diameter and drop it: the stored one stays.
   await enter(diameter, 'abc');
-  assert.equal(await value(diameter), "5'");
+  assert.equal(await value(diameter), "3'");
   const sizes = await stored('dovrin.manholeSizePresets.v1');
   assert.deepEqual(sizes.map((/** @type {any} */ s) => [s.label, s.diameter_in]),
-    [['Mine', 54], ['48 inch Manhole', 60], ['60 inch Manhole', 60], ['72 inch Manhole', 72]]);
+    [['48" Manhole', 36], ['48" Manhole w/ Ext', 48], ['Mine', 54], ['60" Manhole', 60], ['72" Manhole', 72], ['96" Manhole', 96]]);
   const rows = await app.page.evaluate(() => document.querySelectorAll('[data-structure-size-table="manholes"] tbody tr').length);
-  assert.equal(rows, 3, 'the workspace size is not listed');
+  assert.equal(rows, 5, 'the workspace size is not listed');
 
   // Choosing a joint sets both sides; clearing it removes them again.
   const joint = `${manholeRow(1)} select[aria-label="Default joint"]`;
   await choose(joint, 'Manhole 48');
-  let [size] = (await stored('dovrin.manholeSizePresets.v1')).filter((/** @type {any} */ s) => s.label === '48 inch Manhole');
+  let [size] = (await stored('dovrin.manholeSizePresets.v1')).filter((/** @type {any} */ s) => s.label === '48" Manhole');
   assert.deepEqual([size.top_joint_mode, size.bottom_joint_mode, size.top_joint_design_id === size.default_joint_design_id], ['add', 'add', true]);
   await choose(joint, 'Default Joint');
-  [size] = (await stored('dovrin.manholeSizePresets.v1')).filter((/** @type {any} */ s) => s.label === '48 inch Manhole');
+  [size] = (await stored('dovrin.manholeSizePresets.v1')).filter((/** @type {any} */ s) => s.label === '48" Manhole');
   assert.deepEqual(['default_joint_design_id', 'top_joint_design_id', 'top_joint_mode', 'bottom_joint_design_id'].filter((k) => k in size), []);
 
   const hostSizes = await app.invoke('cmd_load_manhole_size_presets');
-  assert.deepEqual(hostSizes.value.map((/** @type {any} */ s) => s.diameter_in), [54, 60, 60, 72]);
+  assert.deepEqual(hostSizes.value.map((/** @type {any} */ s) => s.diameter_in), [36, 48, 54, 60, 72, 96]);
 
   await app.page.focus(diameter);
   for (const key of ['ArrowRight', 'ArrowDown', 'ArrowLeft', 'ArrowLeft']) await app.page.keyboard.press(key);
@@ -203,8 +204,8 @@ test('the catalogs and sizes survive a restart', async () => {
   app = await launchApp({ home });
   await openSettings();
   assert.equal((await stored('dovrin.companySealants.v1'))[0].unitType, 'roll');
-  assert.equal(await value(`${manholeRow(1)} input[aria-label="Diameter"]`), "5'");
+  assert.equal(await value(`${manholeRow(1)} input[aria-label="Diameter"]`), "3'");
   assert.equal(await value(`${coatingRow(1)} input[aria-label="Coating name"]`), 'Default Coating');
   const file = JSON.parse(readFileSync(join(home.dataFolder, 'manhole_size_presets.json'), 'utf8'));
-  assert.deepEqual(file.map((/** @type {any} */ s) => s.diameter_in), [54, 60, 60, 72]);
+  assert.deepEqual(file.map((/** @type {any} */ s) => s.diameter_in), [36, 48, 54, 60, 72, 96]);
 });

@@ -62,15 +62,15 @@ export function builtInCatalogState() {
 /**
  * The set-up's members the application itself keeps; the screens' members come from their
  * participants. `order` places each in the set-up record.
- * @type {import('./profile_participants.js').ProfileParticipant[]}
+ * @type {import('./profile_participants.js').SetupMember[]}
  */
 const FRAMEWORK_MEMBERS = [
-  { member: 'app_settings', order: 10, capture: getSettings, apply: () => {} },
-  { member: 'settings_catalogs', order: 20, capture: captureCatalogState, apply: () => {} },
-  { member: 'joint_designs', order: 40, capture: loadJointDesigns, apply: () => {} },
+  { member: 'app_settings', order: 10, capture: getSettings },
+  { member: 'settings_catalogs', order: 20, capture: captureCatalogState },
+  { member: 'joint_designs', order: 40, capture: loadJointDesigns },
 ];
 
-/** Every member of the set-up, in record order. */
+/** Every member of the set-up, in record order. @returns {import('./profile_participants.js').SetupMember[]} */
 function setupMembers() {
   return [...FRAMEWORK_MEMBERS, ...profileParticipants()].sort((a, b) => a.order - b.order);
 }
@@ -90,11 +90,11 @@ async function applyCatalogState(catalogs) {
   for (const [member, key] of Object.entries(CATALOG_KEYS)) {
     if (member in catalogs && catalogs[member] !== null && member !== 'manhole_size_presets') writeStoredJson(key, catalogs[member]);
   }
+  // Saved as every list is saved: an empty list is the built-in one, in both stores.
+  if (Array.isArray(catalogs.manhole_size_presets)) await replaceManholeSizes(catalogs.manhole_size_presets, PROFILE_SOURCE);
   announce(COATINGS_CHANGED_EVENT);
   announce(SEALANTS_CHANGED_EVENT);
   announce(STRUCTURE_SIZES_CHANGED_EVENT, { kind: 'all' });
-  // Saved as every list is saved: an empty list is the built-in one, in both stores.
-  if (Array.isArray(catalogs.manhole_size_presets)) await replaceManholeSizes(catalogs.manhole_size_presets, PROFILE_SOURCE);
 }
 
 /**
