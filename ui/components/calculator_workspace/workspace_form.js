@@ -50,6 +50,30 @@ import { measurementToInches } from '../../framework/measure/formatting.js';
  */
 
 /**
+ * The breakdown's expansion record from a snapshot, or all closed.
+ * @param {unknown} value
+ * @returns {BreakdownExpansion}
+ */
+export function readExpansion(value) {
+  const record = value && typeof value === 'object' ? /** @type {Record<string, unknown>} */ (value) : {};
+  return {
+    top_expanded: record.top_expanded === true,
+    base_expanded: record.base_expanded === true,
+    risers_expanded: Array.isArray(record.risers_expanded) ? record.risers_expanded.filter((key) => typeof key === 'string') : [],
+  };
+}
+
+/**
+ * The joint-gap choices of a snapshot: its texts, keyed by gap id.
+ * @param {unknown} value
+ * @returns {Record<string, string>}
+ */
+export function readGapSelections(value) {
+  if (!value || typeof value !== 'object' || Array.isArray(value)) return {};
+  return /** @type {Record<string, string>} */ (Object.fromEntries(Object.entries(value).filter(([, design]) => typeof design === 'string')));
+}
+
+/**
  * A length field's texts in inches.
  * @param {LengthText} length
  */

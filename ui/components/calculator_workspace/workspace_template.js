@@ -121,18 +121,26 @@ export function pricingAndJointFields() {
   };
 }
 
+/** @typedef {{ unitWeight: HTMLInputElement, weightUnit: HTMLSelectElement, price: HTMLInputElement }} PricingInputs */
+
 /**
- * "Clear All": weight unit, unit weight and price back to the global settings.
- * @param {{ unitWeight: HTMLInputElement, weightUnit: HTMLSelectElement, price: HTMLInputElement }} fields
+ * The weight unit, unit weight and price follow a change of the global settings.
+ * @param {PricingInputs} fields
+ * @param {import('../../framework/settings/settings_model.js').GlobalSettings} previous
+ * @param {import('../../framework/settings/settings_model.js').GlobalSettings} next
+ * @param {boolean} [reset] take the global values whatever the fields hold
  */
-export function resetPricing({ unitWeight, weightUnit, price }) {
-  const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, getSettings(), getSettings(), true);
-  setWeightUnitSystem(weightUnit, getSettings());
+export function followPricingSettings({ unitWeight, weightUnit, price }, previous, next, reset = false) {
+  const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, previous, next, reset);
+  if (reset || previous.unitSystem !== next.unitSystem) setWeightUnitSystem(weightUnit, next);
   weightUnit.value = pricing.weightUnit;
   unitWeight.value = pricing.unitWeight;
   price.value = pricing.price;
   refreshUnitWeightToggle(weightUnit);
 }
+
+/** "Clear All": weight unit, unit weight and price back to the global settings. @param {PricingInputs} fields */
+export const resetPricing = (fields) => followPricingSettings(fields, getSettings(), getSettings(), true);
 
 /**
  * The riser, top opening and wall opening cards around the schedules' tables.

@@ -2,7 +2,6 @@
 // structure sizes, schedules, results and the breakdown. Every input recalculates 300 ms
 // after the last keystroke; display choices redraw without a new calculation.
 import { element, button, setText } from '../../framework/widgets/dom.js';
-import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, measurementInches, refreshMeasurementField, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
 import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
@@ -17,7 +16,8 @@ import { TAB_CHANGED_EVENT } from '../../framework/shell/tabs_model.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
 import { createCalculationLoop } from '../../components/calculator_workspace/calculation_loop.js';
-import { card, checkbox, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
+import { readExpansion, readGapSelections } from '../../components/calculator_workspace/workspace_form.js';
+import { card, checkbox, dimensionFields, fieldGroup, fillJointSelects, labelFor, followPricingSettings, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { mountEstimatePanels } from '../../components/coatings_sealants/panels.js';
 import { renderCustomBreakdown } from './breakdown/breakdown_view.js';
 import { attachTopsPlacement } from './tops/attach.js';
@@ -451,9 +451,7 @@ export function buildCustomWorkspace(pane, formRecord) {
     applyExtras: (snapshot) => {
       const record = /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (snapshot));
       for (const flag of /** @type {(keyof typeof sectionFlags)[]} */ (Object.keys(sectionFlags))) sectionFlags[flag] = record[flag] === true;
-      const selections = record.joint_gap_selections;
-      gapSelections = selections && typeof selections === 'object' && !Array.isArray(selections)
-        ? Object.fromEntries(Object.entries(selections).filter(([, value]) => typeof value === 'string')) : {};
+      gapSelections = readGapSelections(record.joint_gap_selections);
       expansion = readExpansion(record.breakdown);
       panels.applySnapshot(record);
       sizeControl.restore(String(/** @type {{ value?: unknown } | undefined} */ (snapshot.fields['tops-size-preset'])?.value ?? ''));
@@ -550,12 +548,7 @@ export function buildCustomWorkspace(pane, formRecord) {
   }
 
   onSettingsChanged(({ previous, next }) => {
-    const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, previous, next);
-    if (previous.unitSystem !== next.unitSystem) setWeightUnitSystem(weightUnit, next);
-    weightUnit.value = pricing.weightUnit;
-    unitWeight.value = pricing.unitWeight;
-    price.value = pricing.price;
-    refreshUnitWeightToggle(weightUnit);
+    followPricingSettings(fields, previous, next);
     refreshLayout();
     loop.soon(0);
   });
@@ -610,19 +603,5 @@ export function buildCustomWorkspace(pane, formRecord) {
       await formRecord.saveNow();
       loop.soon(0);
     },
-  };
-}
-
-/**
- * The breakdown's expansion record from a snapshot, or all closed.
- * @param {unknown} value
- * @returns {BreakdownExpansion}
- */
-function readExpansion(value) {
-  const record = value && typeof value === 'object' ? /** @type {Record<string, unknown>} */ (value) : {};
-  return {
-    top_expanded: record.top_expanded === true,
-    base_expanded: record.base_expanded === true,
-    risers_expanded: Array.isArray(record.risers_expanded) ? record.risers_expanded.filter((key) => typeof key === 'string') : [],
   };
 }

@@ -4,7 +4,7 @@
 import { element, linkStylesheet, setText } from '../../framework/widgets/dom.js';
 import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, isSwitchingUnitSystem, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
-import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
+import { enhanceUnitWeightField, refreshUnitWeightToggle } from '../../framework/measure/unit_weight_field.js';
 import { formatMeasurement } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { mapUnitToSystem, normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
@@ -15,7 +15,8 @@ import { hasHost, invoke } from '../../framework/host/host.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
 import { createCalculationLoop } from '../../components/calculator_workspace/calculation_loop.js';
-import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
+import { readExpansion, readGapSelections } from '../../components/calculator_workspace/workspace_form.js';
+import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, followPricingSettings, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { EMPTY_RESULT, resultTexts } from '../../components/calculator_workspace/results_model.js';
 import { createSchedules, WALL_TABLES } from '../../components/calculator_workspace/schedules.js';
 import { designOperation, findDesign, gapDesign, outsideThicknessJointIn } from '../../components/calculator_workspace/joint_inputs.js';
@@ -416,15 +417,8 @@ export function buildManholeWorkspace(pane, formRecord) {
     applyExtras: (snapshot) => {
       const record = /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (snapshot));
       for (const flag of /** @type {(keyof typeof sectionFlags)[]} */ (Object.keys(sectionFlags))) sectionFlags[flag] = record[flag] === true;
-      const selections = record.joint_gap_selections;
-      gapSelections = selections && typeof selections === 'object' && !Array.isArray(selections)
-        ? Object.fromEntries(Object.entries(selections).filter(([, value]) => typeof value === 'string')) : {};
-      const saved = /** @type {Record<string, unknown> | undefined} */ (record.breakdown);
-      expansion = {
-        top_expanded: saved?.top_expanded === true,
-        base_expanded: saved?.base_expanded === true,
-        risers_expanded: Array.isArray(saved?.risers_expanded) ? saved.risers_expanded.filter((entry) => typeof entry === 'string') : [],
-      };
+      gapSelections = readGapSelections(record.joint_gap_selections);
+      expansion = readExpansion(record.breakdown);
       panels.applySnapshot(snapshot);
       refreshJointSelects();
       refreshUnitWeightToggle(weightUnit);
@@ -497,12 +491,7 @@ export function buildManholeWorkspace(pane, formRecord) {
     loop.soon(0);
   });
   onSettingsChanged(({ previous, next }) => {
-    const pricing = followGlobalPricing({ unitWeight: unitWeight.value, weightUnit: normaliseWeightUnit(weightUnit.value), price: price.value }, previous, next);
-    if (previous.unitSystem !== next.unitSystem) setWeightUnitSystem(weightUnit, next);
-    weightUnit.value = pricing.weightUnit;
-    unitWeight.value = pricing.unitWeight;
-    price.value = pricing.price;
-    refreshUnitWeightToggle(weightUnit);
+    followPricingSettings(fields, previous, next);
     if (previous.unitSystem !== next.unitSystem) {
       sizes.followUnitSystem();
       syncLength();
