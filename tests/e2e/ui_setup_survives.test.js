@@ -53,8 +53,10 @@ async function typeBaseHeightFeet(page, feet) {
 /** Closes through the title bar and answers whether the app ended without a question. @param {Session} session */
 async function closesWithoutAsking(session) {
   await click(session.page, '#close-btn');
-  const ended = await Promise.race([session.exited, new Promise((resolve) => setTimeout(() => resolve('timeout'), 10000))]);
-  return ended !== 'timeout' && /** @type {{ code: number }} */ (ended).code === 0;
+  const { child } = session;
+  const exited = await waitUntil(() => child.exitCode !== null || child.signalCode !== null, { what: 'the app to exit', timeout: 10000 })
+    .then(() => true, () => false);
+  return exited && child.exitCode === 0;
 }
 
 test('a first start keeps the host\'s manhole sizes in its file, its samples and the Manholes tab; a unit switch keeps the size', async () => {
