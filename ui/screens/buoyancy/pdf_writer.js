@@ -1,6 +1,7 @@
 // A small PDF 1.4 writer: drawing primitives as content-stream lines, the standard
 // Helvetica widths for centring, word wrap, and the file with its cross-reference table.
-// Text is printable ASCII only, so the file is plain ASCII. No DOM here.
+// Text is written in WinAnsiEncoding with octal escapes above 0x7E, so the file stays plain
+// ASCII. No DOM here.
 
 /** @typedef {[number, number, number]} Rgb */
 /** @typedef {1 | 2 | 3} FontNumber 1 Helvetica, 2 Helvetica-Bold, 3 Courier */
@@ -38,22 +39,72 @@ export function pdfNumber(value) {
 /** @param {number[]} numbers */
 const numbers = (numbers) => numbers.map(pdfNumber).join(' ');
 
+/** Windows-1252 bytes 0x80..0x9F in order; "\0" marks the five bytes it leaves unassigned. */
+const WIN_ANSI_80_TO_9F = '€\0‚ƒ„…†‡ˆ‰Š‹Œ\0Ž\0\0‘’“”•–—˜™š›œ\0žŸ';
+
+/** The WinAnsiEncoding byte of every character the fonts can show. */
+const WIN_ANSI_BYTES = (() => {
+  /** @type {Map<string, number>} */
+  const bytes = new Map();
+  const addRange = (/** @type {number} */ first, /** @type {number} */ last) => {
+    for (let byte = first; byte <= last; byte += 1) bytes.set(String.fromCharCode(byte), byte);
+  };
+  addRange(0x20, 0x7e);
+  [...WIN_ANSI_80_TO_9F].forEach((character, index) => {
+    if (character !== '\0') bytes.set(character, 0x80 + index);
+  });
+  addRange(0xa0, 0xff);
+  return bytes;
+})();
+
+/** Characters outside WinAnsi with a plain spelling a reader knows. */
+const SPELLED_OUT = new Map([
+  ['−', '-'], ['‐', '-'], ['‑', '-'], ['≤', '<='], ['≥', '>='], ['≈', '~'], ['√', 'sqrt'], ['π', 'pi'], ['⁴', '^4'], ['→', '->'],
+]);
+
 /**
- * Text made printable for a PDF string: anything outside ASCII 0x20..0x7E becomes "?",
- * and \ ( ) are escaped.
+ * What stands in for any other character outside WinAnsi. Not "?", which reads as part of
+ * the text: the currency sign appears in none of our texts, so it shows the reader that
+ * something was replaced, and text extraction reads back the same sign.
+ */
+export const MISSING_CHARACTER = '¤';
+
+/**
+ * `text` with only characters WinAnsiEncoding has: composed accents, plain spellings of a
+ * few symbols, a space for other white space and `MISSING_CHARACTER` for the rest.
  * @param {string} text
  */
-export function pdfText(text) {
-  return String(text).replace(/[^\x20-\x7e]/gu, '?').replace(/[\\()]/g, (character) => `\\${character}`);
+function winAnsiText(text) {
+  let shown = '';
+  for (const character of String(text).normalize('NFC')) {
+    if (WIN_ANSI_BYTES.has(character)) shown += character;
+    else shown += SPELLED_OUT.get(character) ?? (/\s/u.test(character) ? ' ' : MISSING_CHARACTER);
+  }
+  return shown;
 }
 
 /**
- * The width of `text` in points, from the standard widths.
+ * The body of a PDF string literal for `text` in WinAnsiEncoding: bytes above 0x7E as octal
+ * escapes, and \ ( ) escaped.
+ * @param {string} text
+ */
+export function pdfText(text) {
+  let literal = '';
+  for (const character of winAnsiText(text)) {
+    const byte = /** @type {number} */ (WIN_ANSI_BYTES.get(character));
+    if (byte > 0x7e) literal += `\\${byte.toString(8)}`;
+    else literal += character === '\\' || character === '(' || character === ')' ? `\\${character}` : character;
+  }
+  return literal;
+}
+
+/**
+ * The width of `text` in points, from the standard widths of the characters as written.
  * @param {string} text @param {1 | 2} font @param {number} size
  */
 export function textWidth(text, font, size) {
   let units = 0;
-  for (const character of text) {
+  for (const character of winAnsiText(text)) {
     const index = WIDTH_CHARACTERS.indexOf(character);
     units += index < 0 ? OTHER_CHARACTER_WIDTH : FONT_WIDTHS[font][index];
   }
@@ -126,7 +177,7 @@ export function roundedPath(x, y, w, h, radius) {
 export function pdfFile(pages) {
   const count = pages.length;
   const pagesNode = 2 * count + 4;
-  const font = (/** @type {string} */ name) => `<< /Type /Font /Subtype /Type1 /BaseFont /${name} >>`;
+  const font = (/** @type {string} */ name) => `<< /Type /Font /Subtype /Type1 /BaseFont /${name} /Encoding /WinAnsiEncoding >>`;
   const streams = pages.map((primitives) => {
     const content = primitives.join('\n');
     return `<< /Length ${content.length} >>\nstream\n${content}\nendstream`;

@@ -1,6 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pdfFile, pdfText, pdfNumber, roundedPath, textWidth, wrapWords, draw } from '../../../../ui/screens/buoyancy/pdf_writer.js';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { MISSING_CHARACTER, pdfFile, pdfText, pdfNumber, roundedPath, textWidth, wrapWords, draw } from '../../../../ui/screens/buoyancy/pdf_writer.js';
 import { buoyancyPdf, titleCase } from '../../../../ui/screens/buoyancy/buoyancy_pdf.js';
 import { DIMENSIONS, breakdownRows, computeBuoyancy, readBuoyancyValues } from '../../../../ui/screens/buoyancy/buoyancy_model.js';
 import { buoyancyFormats } from '../../../../ui/screens/buoyancy/buoyancy_format.js';
@@ -8,17 +12,29 @@ import { buoyancyPdfFileName, buoyancyReportName, buoyancyReportSections } from 
 
 const FORMATS = buoyancyFormats({ unitSystem: 'imperial', weightUnit: 'lb', weightStep: 1 });
 
-/** The report of the default structure, changed by `changes`. */
-function report(changes = {}) {
+/** The report of the default structure, changed by `changes`, in the units of `formats`. */
+function report(changes = {}, formats = FORMATS) {
   const values = readBuoyancyValues({
     jobName: '', structureNumber: '', shape: 'round', environment: 'water', unitSystem: 'imperial',
     dimensions: Object.fromEntries(DIMENSIONS.map((d) => [d.key, { text: String(d.value), unit: d.unit }])),
     waterWeight: '62.4', concreteWeight: '4000', soilWeight: '100', safetyFactor: '10', openings: [], ...changes,
   });
   const result = computeBuoyancy(values);
-  const rows = breakdownRows(values, result, { lengthText: FORMATS.length, volumeUnit: FORMATS.volumeUnit });
-  const sections = buoyancyReportSections({ values, result, rows, formats: FORMATS, date: '12/16/2026' });
-  return { jobName: values.jobName, structureNumber: values.structureNumber, passed: result.passed, marginPercent: FORMATS.percent(result.marginPercent), sections };
+  const rows = breakdownRows(values, result, { lengthText: formats.length, volumeUnit: formats.volumeUnit });
+  const sections = buoyancyReportSections({ values, result, rows, formats, date: '12/16/2026' });
+  return { jobName: values.jobName, structureNumber: values.structureNumber, passed: result.passed, marginPercent: formats.percent(result.marginPercent), sections };
+}
+
+/** The text poppler reads from a PDF, in the order it was drawn. @param {Uint8Array} bytes */
+function extractedText(bytes) {
+  const folder = mkdtempSync(join(tmpdir(), 'buoyancy-pdf-'));
+  try {
+    const file = join(folder, 'report.pdf');
+    writeFileSync(file, bytes);
+    return execFileSync('pdftotext', ['-raw', file, '-'], { encoding: 'utf8' });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 /** Objects, offsets and the trailer of a PDF file, read back from its text. @param {Uint8Array} bytes */
@@ -51,7 +67,7 @@ test('the file: header, every xref offset pointing at its object, objects in ord
   const { text, objects, contents, pageCount, root } = parse(pdfFile(pages));
   assert.ok(text.startsWith('%PDF-1.4\n1 0 obj\n'));
   assert.equal(pageCount, 2);
-  assert.deepEqual(objects.slice(0, 3), ['Helvetica', 'Helvetica-Bold', 'Courier'].map((name) => `<< /Type /Font /Subtype /Type1 /BaseFont /${name} >>`));
+  assert.deepEqual(objects.slice(0, 3), ['Helvetica', 'Helvetica-Bold', 'Courier'].map((name) => `<< /Type /Font /Subtype /Type1 /BaseFont /${name} /Encoding /WinAnsiEncoding >>`));
   assert.deepEqual(contents, pages.map((page) => page.join('\n')));
   assert.deepEqual(objects.slice(5, 7), [4, 5].map((content) => `<< /Type /Page /Parent 8 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 1 0 R /F2 2 0 R /F3 3 0 R >> >> /Contents ${content} 0 R >>`));
   assert.equal(objects[7], '<< /Type /Pages /Kids [6 0 R 7 0 R] /Count 2 >>');
@@ -61,18 +77,44 @@ test('the file: header, every xref offset pointing at its object, objects in ord
 
 test('primitives: numbers, escaping, centring widths, the rounded path, word wrap and title case', () => {
   assert.deepEqual([pdfNumber(0.1 + 0.2), pdfNumber(612), pdfNumber(-0), pdfNumber(1e-7), pdfNumber(Number.NaN)], ['0.30000000000000004', '612', '0', '0.0000001', '0']);
-  assert.equal(pdfText('Job (A) \\ B – m³'), 'Job \\(A\\) \\\\ B ? m?');
+  assert.equal(pdfText('Job (A) \\ B – m³'), 'Job \\(A\\) \\\\ B \\226 m\\263');
   assert.equal(draw.text(68, 649, 'a(b)', 1, 14, [0.82, 0.9, 1]), 'BT /F1 14 Tf 0.82 0.9 1 rg 68 649 Td (a\\(b\\)) Tj ET');
   // "Passed" in Helvetica-Bold: P 667 a 556 s 556 s 556 e 556 d 611 = 3502 units.
   assert.ok(Math.abs(textWidth('Passed', 2, 20) - 70.04) < 1e-9);
   assert.equal(draw.centredText(469, 684, 'Passed', 2, 20, [1, 1, 1]), 'BT /F2 20 Tf 1 1 1 rg 433.98 684 Td (Passed) Tj ET');
   assert.equal(textWidth('é~', 1, 10), 10, 'other characters are 500 wide');
+  assert.equal(textWidth('≤', 1, 10), 10, 'measured as written: "<="');
   assert.equal(roundedPath(0, 0, 10, 4, 5), '2 0 m 8 0 l 9.1045694996 0 10 0.8954305004 10 2 c 10 2 l 10 3.1045694996 9.1045694996 4 8 4 c 2 4 l 0.8954305004 4 0 3.1045694996 0 2 c 0 2 l 0 0.8954305004 0.8954305004 0 2 0 c h');
   assert.deepEqual(wrapWords('aa bb  cc\tdd', 5), ['aa bb', 'cc dd']);
   assert.deepEqual(wrapWords('', 5), ['']);
   assert.deepEqual(wrapWords('short averyveryverylongword x', 8), ['short', 'averyveryverylongword', 'x']);
   assert.deepEqual([titleCase('water unit weight'), titleCase('resisting / downward force'), titleCase('inside length and width or vs')],
     ['Water Unit Weight', 'Resisting / Downward Force', 'Inside Length and Width or vs']);
+});
+
+test('text comes out of the PDF as on screen: WinAnsi characters, plain spellings and a visible stand-in', () => {
+  const cases = [
+    ['Volume: 16.06 m³, water 999.6 kg/m³', 'Volume: 16.06 m³, water 999.6 kg/m³'],
+    ['20 °C ± 0.5, 8 × 12 ÷ 2 µm²', '20 °C ± 0.5, 8 × 12 ÷ 2 µm²'],
+    ['Wait… “quoted” ‘single’ „low‚', 'Wait… “quoted” ‘single’ „low‚'],
+    ['€ 12 – 5 — 6 ‰ ™ • † ‡ ƒ ˆ ˜ ‹ › Œ œ Š š Ž ž Ÿ', '€ 12 – 5 — 6 ‰ ™ • † ‡ ƒ ˆ ˜ ‹ › Œ œ Š š Ž ž Ÿ'],
+    ['José Peña, Müller Straße, Ångström', 'José Peña, Müller Straße, Ångström'],
+    ['Jose\u0301 with a combining accent', 'José with a combining accent'],
+    ['x ≤ 5 − y ≥ 2 √a', 'x <= 5 - y >= 2 sqrta'],
+    ['Pump 中 🙂 end', `Pump ${MISSING_CHARACTER} ${MISSING_CHARACTER} end`],
+    ['tab\there (a) \\ b', 'tab here (a) \\ b'],
+  ];
+  const bytes = pdfFile([cases.map(([text], index) => draw.text(40, 750 - 20 * index, text, 1 + (index % 2), 10, [0, 0, 0]))]);
+  assert.ok(bytes.every((byte) => byte < 0x80), 'the file stays ASCII');
+  assert.deepEqual(extractedText(bytes).split(/[\n\f]+/).filter(Boolean), cases.map(([, shown]) => shown));
+
+  const metric = report({ unitSystem: 'metric', jobName: 'Estación Peñasco – Zürich', waterWeight: '999.6', concreteWeight: '2373', soilWeight: '1602' },
+    buoyancyFormats({ unitSystem: 'metric', weightUnit: 'kg', weightStep: 1 }));
+  const text = extractedText(buoyancyPdf(metric, true));
+  for (const shown of ['Estación Peñasco – Zürich', 'Water Unit Weight 999.6 kg/m³', 'Displaced Area: pi x outside diameter^2 / 4 = 6.59 m²', 'Total concrete m³ x concrete unit weight per m³']) {
+    assert.ok(text.includes(shown), `the report shows ${shown}`);
+  }
+  assert.doesNotMatch(text, /\?/);
 });
 
 test('the buoyancy report: page count of a long breakdown, page numbers, running headers, colours of a failed check', () => {
