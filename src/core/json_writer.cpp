@@ -76,6 +76,7 @@ JsonWriter& JsonWriter::number(double value) {
   separate();
   needs_comma_ = true;
   if (!std::isfinite(value)) {
+    wrote_non_finite_ = true;
     out_ += "null";
     return *this;
   }

@@ -44,6 +44,8 @@ class JsonWriter {
 
   const std::string& text() const { return out_; }
   std::string take_text() { return std::move(out_); }
+  // Whether a number that JSON cannot hold was written (as null).
+  bool wrote_non_finite() const { return wrote_non_finite_; }
 
  private:
   void separate() {
@@ -52,6 +54,7 @@ class JsonWriter {
 
   std::string out_;
   bool needs_comma_ = false;
+  bool wrote_non_finite_ = false;
 };
 
 // The building blocks every record's write_json is made of.

@@ -15,9 +15,12 @@
 
 namespace dovrin {
 
+inline constexpr std::string_view kTooLargeToCompute = "The dimensions are too large to compute. Check the inputs.";
+
 // `read` takes a Json or a JsonNode record and throws ReadError on malformed input;
 // `validate` gives the first failing check's message; `calculate` is only called with a
-// request that passed.
+// request that passed. Finite inputs can still overflow: such an answer is an error, never
+// a record with null where a number belongs.
 template <typename ReadParams, typename Params, typename Result>
 void register_engine(CommandRegistry& registry, std::string name, ReadParams read,
                      std::optional<std::string> (*validate)(const Params&), Result (*calculate)(const Params&)) {
@@ -25,6 +28,7 @@ void register_engine(CommandRegistry& registry, std::string name, ReadParams rea
     if (std::optional<std::string> failure = validate(params)) return CommandResult::error(*std::move(failure));
     JsonWriter answer;
     write_json(answer, calculate(params));
+    if (answer.wrote_non_finite()) return CommandResult::error(std::string(kTooLargeToCompute));
     return CommandResult::ok_text(answer.take_text());
   };
   registry.add(
