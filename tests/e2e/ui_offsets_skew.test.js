@@ -44,6 +44,19 @@ test('offsets: typing one edge moves the opening and the other fields; the caret
   assert.deepEqual(await values(['dual-hole-left-velmar-offset', 'dual-hole-actual-center']), ['4', '16']);
 });
 
+const gapAndLeftPush = () => values(['dual-hole-edge-spacing', 'dual-hole-left-push']);
+
+test('offsets: leaving a field keeps the length typed, though the field shows it rounded', async () => {
+  await typeInto(app.page, '#dual-hole-wall-required', '5.957');
+  await typeInto(app.page, '#dual-hole-left-size', '41.75');
+  await typeInto(app.page, '#dual-hole-right-size', '41');
+  await typeInto(app.page, '#dual-hole-left-push', '-1');
+  assert.deepEqual(await gapAndLeftPush(), ['0', '-1']);
+  await app.page.keyboard.press('Enter');
+  // 41.75 / 2 shows as 20.88, which read back would open a 0.01 gap.
+  assert.deepEqual(await gapAndLeftPush(), ['0', '20.88']);
+});
+
 test('skew: typing the angle recomputes the sizes; the caret stays', async () => {
   await openSkew();
   await typeInto(app.page, '#pipe-skew-angle', '30');
@@ -67,4 +80,9 @@ test('metric switching reaches both tabs, and their state survives a restart', a
   await openOffsets();
   await openSkew();
   assert.deepEqual(await values(typed), ['20', '30']);
+  assert.deepEqual(await gapAndLeftPush(), ['0', '20.88']);
+  // The Left Push still holds the -1 typed: a narrower left opening leaves no gap (20.88 would leave 1.76).
+  await openOffsets();
+  await typeInto(app.page, '#dual-hole-left-size', '40');
+  assert.deepEqual(await gapAndLeftPush(), ['0', '20']);
 });

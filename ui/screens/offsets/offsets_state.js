@@ -23,7 +23,10 @@ import { formatTrimmed, roundLengthToStep } from '../../framework/measure/roundi
  */
 
 /**
- * @typedef {{ value: string, displayUnit: LengthUnit | null }} StoredInput
+ * `value` is the text the field shows; `inches`, when kept, is the exact length the
+ * computation used, which the shown text may have rounded.
+ * @typedef {{ value: string, displayUnit: LengthUnit | null, inches?: number }} StoredInput
+ * @typedef {{ inches: number, valid: boolean }} FieldLength
  * @typedef {object} OffsetsState
  * @property {Record<string, StoredInput>} inputs
  * @property {SeparationDriver} separationDriver
@@ -112,6 +115,16 @@ export function readFieldInches(text, unit) {
 }
 
 /**
+ * The length a stored field holds: its exact inches when the record keeps them, else its text read.
+ * @param {StoredInput} stored
+ * @returns {FieldLength}
+ */
+export function storedLength(stored) {
+  const read = readFieldInches(stored.value, stored.displayUnit ?? 'inches');
+  return { inches: stored.inches ?? read.inches, valid: read.valid };
+}
+
+/**
  * A field text converted to another unit, keeping 4 decimals so the layout stays.
  * @param {string} text
  * @param {string} fromUnit
@@ -130,8 +143,8 @@ const recordOf = (value) => (value !== null && typeof value === 'object' && !Arr
 
 /**
  * The stored record made whole for `system`: unknown drivers and units fall back to the
- * defaults, a value is kept only when it is a number, and a value stored in another unit
- * than its field now shows is converted.
+ * defaults, a value is kept only when it is a number (with its exact inches, when stored),
+ * and a value stored in another unit than its field now shows is converted.
  * @param {unknown} raw
  * @param {UnitSystem} system
  * @returns {OffsetsState}
@@ -152,9 +165,10 @@ export function normaliseOffsetsState(raw, system) {
     const stored = recordOf(storedInputs[entry.id]);
     const unit = entry.group ? drawingDisplayUnits[entry.group] : unitInSystem(entry, stored.displayUnit, system);
     const value = typeof stored.value === 'string' && NUMBER_TEXT.test(stored.value) ? stored.value.trim() : null;
+    const exact = value !== null && typeof stored.inches === 'number' && Number.isFinite(stored.inches) ? { inches: stored.inches } : {};
     inputs[entry.id] = value === null
       ? { value: fieldText(entry.fallback * inchesPerUnit(entry.baseUnit), unit), displayUnit: unit }
-      : { value: convertFieldText(value, isLengthUnit(stored.displayUnit) ? stored.displayUnit : unit, unit), displayUnit: unit };
+      : { value: convertFieldText(value, isLengthUnit(stored.displayUnit) ? stored.displayUnit : unit, unit), displayUnit: unit, ...exact };
   }
   const direction = recordOf(storedInputs[DIRECTION_ID]).value;
   inputs[DIRECTION_ID] = { value: typeof direction === 'string' && DIRECTIONS.includes(direction) ? direction : 'Left', displayUnit: null };

@@ -6,13 +6,14 @@ import { readStoredJson, writeStoredJson } from '../../framework/state/local_sto
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, lengthUnitSymbol } from '../../framework/measure/units.js';
 import {
   OFFSETS_STATE_KEY, DIRECTION_ID, SINGLE_FIELDS, DUAL_FIELDS,
-  normaliseOffsetsState, unitInSystem, fieldText, readFieldInches, convertFieldText,
+  normaliseOffsetsState, unitInSystem, fieldText, readFieldInches, convertFieldText, storedLength,
 } from './offsets_state.js';
 import { computeSingleOffset, computeDualOffsets, SINGLE_NEGATIVE_WARNING, DUAL_NEGATIVE_WARNING } from './offsets_math.js';
 import { drawCard } from './drawing.js';
 
 /** @typedef {import('./offsets_state.js').OffsetField} OffsetField */
 /** @typedef {import('./offsets_state.js').OffsetsState} OffsetsState */
+/** @typedef {import('./offsets_state.js').FieldLength} FieldLength */
 /** @typedef {import('./offsets_state.js').DrawingGroup} DrawingGroup */
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
@@ -23,6 +24,8 @@ import { drawCard } from './drawing.js';
  * @property {string} driverAttribute
  * @property {string} driver
  * @property {Map<string, HTMLInputElement>} inputs by field key
+ * @property {Map<HTMLInputElement, FieldLength>} lengths what each field holds: the typed length
+ *   for the driver, the exact derived one for the others; the text shown may be rounded
  * @property {HTMLElement} stage
  * @property {SVGSVGElement} svg
  * @property {HTMLElement} warning
@@ -161,7 +164,7 @@ export function createOffsetsView(pane) {
       attributes: { 'aria-label': title },
       children: [element('header', { className: 'dual-hole-card-header', children: [element('h3', { text: title }), tools] }), stage, warning],
     }));
-    return { fields, driverAttribute, driver: '', inputs, stage, svg, warning, wallToggle, groupToggle };
+    return { fields, driverAttribute, driver: '', inputs, lengths: new Map(), stage, svg, warning, wallToggle, groupToggle };
   };
 
   const cards = element('div', { className: 'dual-hole-cards' });
@@ -181,8 +184,11 @@ export function createOffsetsView(pane) {
     }
   };
 
+  /** @param {Card} card @param {HTMLInputElement} input */
+  const takeTypedText = (card, input) => card.lengths.set(input, readFieldInches(input.value, unitOf(input)));
+
   /**
-   * Reads a card's fields in inches, with a warning for each text that is not a number
+   * A card's lengths in inches, with a warning for each typed text that is not a number
    * and for negative sizes; fields the driver does not read are left out.
    * @param {Card} card
    */
@@ -192,7 +198,7 @@ export function createOffsetsView(pane) {
     const problems = [];
     for (const entry of card.fields) {
       const input = /** @type {HTMLInputElement} */ (card.inputs.get(entry.key));
-      const { inches, valid } = readFieldInches(input.value, unitOf(input));
+      const { inches, valid } = /** @type {FieldLength} */ (card.lengths.get(input));
       values[entry.key] = inches;
       const read = entry.driver === null || entry.driver === card.driver;
       if (read && !valid) problems.push(`${entry.label} is not a number; it counts as 0.`);
@@ -202,14 +208,17 @@ export function createOffsetsView(pane) {
   };
 
   /**
-   * Writes every derived dimension into its field but the one being typed in.
+   * Writes every derived dimension into its field but the one being typed in. The driver
+   * keeps the length typed, so reading its rounded text back cannot move the layout.
    * @param {Card} card
    * @param {Record<string, number | string | boolean>} layout
    */
   const writeBack = (card, layout) => {
     for (const entry of card.fields) {
       const input = /** @type {HTMLInputElement} */ (card.inputs.get(entry.key));
-      if (entry.driver && input !== document.activeElement) input.value = fieldText(Number(layout[entry.key]), unitOf(input));
+      const derived = Number(layout[entry.key]);
+      if (entry.driver && entry.driver !== card.driver) card.lengths.set(input, { inches: derived, valid: true });
+      if (entry.driver && input !== document.activeElement) input.value = fieldText(derived, unitOf(input));
       fitToText(input);
     }
   };
@@ -257,7 +266,7 @@ export function createOffsetsView(pane) {
     /** @type {OffsetsState['inputs']} */
     const inputs = { [DIRECTION_ID]: { value: direction.value, displayUnit: null } };
     for (const card of [single, dual]) {
-      for (const [, input] of card.inputs) inputs[input.id] = { value: input.value, displayUnit: unitOf(input) };
+      for (const [input, length] of card.lengths) inputs[input.id] = { value: input.value, displayUnit: unitOf(input), inches: length.inches };
     }
     try {
       writeStoredJson(OFFSETS_STATE_KEY, {
@@ -291,7 +300,7 @@ export function createOffsetsView(pane) {
   };
 
   /**
-   * Shows fields in another unit, keeping the lengths.
+   * Shows fields in another unit; the lengths they hold stay as they are.
    * @param {HTMLInputElement[]} inputs
    * @param {(input: HTMLInputElement) => LengthUnit} unitFor
    */
@@ -307,8 +316,10 @@ export function createOffsetsView(pane) {
   const apply = (state) => {
     for (const card of [single, dual]) {
       for (const [, input] of card.inputs) {
-        input.value = state.inputs[input.id].value;
-        showUnit(input, /** @type {LengthUnit} */ (state.inputs[input.id].displayUnit));
+        const stored = state.inputs[input.id];
+        input.value = stored.value;
+        showUnit(input, /** @type {LengthUnit} */ (stored.displayUnit));
+        card.lengths.set(input, storedLength(stored));
       }
     }
     direction.value = state.inputs[DIRECTION_ID].value;
@@ -341,6 +352,7 @@ export function createOffsetsView(pane) {
   /** @param {Card} card @param {Event} event */
   function onFieldEdit(card, event) {
     if (!(event.target instanceof HTMLInputElement)) return;
+    takeTypedText(card, event.target);
     const driver = event.target.getAttribute(card.driverAttribute);
     if (driver) setDriver(card, driver);
     compute();
@@ -361,7 +373,9 @@ export function createOffsetsView(pane) {
   }
   pane.querySelector('.dual-hole-center-offset-btn')?.addEventListener('click', () => {
     direction.value = 'Left';
-    /** @type {HTMLInputElement} */ (single.inputs.get('push')).value = '0';
+    const push = /** @type {HTMLInputElement} */ (single.inputs.get('push'));
+    push.value = '0';
+    takeTypedText(single, push);
     setDriver(single, 'push');
     compute();
   });

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { normaliseOffsetsState, fieldText, readFieldInches, convertFieldText } from '../../../../ui/screens/offsets/offsets_state.js';
+import { normaliseOffsetsState, fieldText, readFieldInches, convertFieldText, storedLength } from '../../../../ui/screens/offsets/offsets_state.js';
 import { SEED_OFFSETS_STATE } from '../../../../ui/screens/offsets/defaults.js';
 
 const values = (state) => Object.fromEntries(Object.entries(state.inputs).map(([id, input]) => [id, `${input.value} ${input.displayUnit}`]));
@@ -51,4 +51,21 @@ test('field texts: 2 decimals when written, 0 and a flag for what is not a numbe
     [[48, true], [-2.5, true], [0, true], [0, false], [6, true], [0, false]]);
   assert.deepEqual([convertFieldText('12', 'inches', 'meters'), convertFieldText('x', 'inches', 'feet'), convertFieldText('7', 'feet', 'feet')],
     ['0.3048', 'x', '7']);
+});
+
+test('a stored exact length is kept with a number text, in whatever unit the field now shows', () => {
+  const id = 'dual-hole-left-push';
+  // The field shows 41.75 / 2 rounded; the length held is the -1 typed.
+  const cases = [
+    [{ value: '20.88', displayUnit: 'inches', inches: -1 }, 'imperial', '20.88 inches', -1],
+    [{ value: '20.88', displayUnit: 'inches', inches: -1 }, 'metric', '530.352 millimeters', -1],
+    [{ value: '20.88', displayUnit: 'inches' }, 'imperial', '20.88 inches', 20.88],
+    [{ value: '20.88', displayUnit: 'inches', inches: '-1' }, 'imperial', '20.88 inches', 20.88],
+    [{ value: '20.88', displayUnit: 'inches', inches: null }, 'imperial', '20.88 inches', 20.88],
+    [{ value: 'abc', displayUnit: 'inches', inches: -1 }, 'imperial', '24 inches', 24],
+  ];
+  for (const [stored, system, shown, inches] of cases) {
+    const input = normaliseOffsetsState({ inputs: { [id]: stored } }, system).inputs[id];
+    assert.deepEqual([`${input.value} ${input.displayUnit}`, storedLength(input)], [shown, { inches, valid: true }], JSON.stringify(stored));
+  }
 });
