@@ -163,3 +163,53 @@ test('metric switching reaches both tabs, and their state survives a restart', a
   await waitForText('ko-box-total-cy', '0.5741 CY');
   assert.deepEqual(await texts(['box-culvert-haunch-cy-result']), ['0.3086 CY']);
 });
+
+test('typed texts read their leading number; huge inputs warn; TN rounds in hundredths; a metric run converts', async () => {
+  const page = app.page;
+  await updateSettings({ pricePerCy: 800, priceRounding: 'cents' });
+  await openKoBox();
+  await click(page, '#clear-ko-box-btn');
+  await typeInto(page, '#ko-box-inside-length', "8'");
+  await app.page.waitForFunction(() => document.querySelector('#ko-box-breakdown-body td')?.textContent?.includes('96"x36"x12"'));
+
+  /** @param {string} paneId */
+  const paneText = (paneId) => page.evaluate((id) => /** @type {HTMLElement} */ (document.getElementById(id)).innerText
+    + [...document.querySelectorAll(`#${id} input`)].map((input) => /** @type {HTMLInputElement} */ (input).value).join(' '), paneId);
+  const warning = 'The dimensions are too large to compute. Check the inputs.';
+  for (const huge of ['1e308', '1e200']) {
+    await typeInto(page, '#ko-box-inside-length', huge);
+    await waitForText('ko-box-warning', warning);
+    assert.deepEqual(await texts(['ko-box-total-cy', 'ko-box-total-weight', 'ko-box-total-price']), ['-', '-', '-']);
+    assert.doesNotMatch((await paneText('ko-box')).replace(huge, ''), /NaN|Infinity|\de[+-]?\d/, huge);
+  }
+  await typeInto(page, '#ko-box-inside-length', '2');
+  await waitForText('ko-box-total-cy', '0.3981 CY');
+  assert.equal(await page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('ko-box-warning')).hidden), true);
+
+  // The TN toggle rounds to hundredths, as TN chosen on Settings does; a negative price keeps one sign.
+  await click(page, '#ko-box-unit-weight ~ .unit-toggle [data-value="tn"]');
+  await waitForText('ko-box-total-weight', '0.80 TN');
+  await click(page, '#ko-box-unit-weight ~ .unit-toggle [data-value="lb"]');
+  await typeInto(page, '#ko-box-price-per-cy', '-800');
+  await app.page.waitForFunction(() => document.querySelectorAll('#ko-box-breakdown-body tr').length > 1);
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#ko-box-breakdown-body tr')].map((row) => row.lastElementChild?.textContent)),
+    ['-$318.52', '$37.04', '-$177.78', '-$177.78']);
+  await click(page, '#clear-ko-box-btn');
+
+  // Priced per metre: a 6 m run becomes 19.69 ft when the unit system switches, and comes back.
+  await openCulvert();
+  await click(page, '#clear-box-culvert-btn');
+  await updateSettings({ unitSystem: 'metric' });
+  await click(page, '.box-culvert-price-basis-toggle [data-value="ft"]');
+  await typeInto(page, '#box-culvert-quantity', '6');
+  await updateSettings({ unitSystem: 'imperial' });
+  assert.deepEqual(await values(['box-culvert-quantity']), ['19.69']);
+  await updateSettings({ unitSystem: 'metric' });
+  assert.deepEqual(await values(['box-culvert-quantity']), ['6']);
+  await updateSettings({ unitSystem: 'imperial' });
+  await typeInto(page, '#box-culvert-length', '1e200');
+  await waitForText('box-culvert-warning', warning);
+  assert.doesNotMatch((await paneText('box-culvert')).replace('1e200', ''), /NaN|Infinity|\de[+-]?\d/);
+  await click(page, '#clear-box-culvert-btn');
+  await waitForText('box-culvert-total-cy-result', '5.6790 CY');
+});

@@ -2,6 +2,7 @@
 // feet and metres and 1 in inches, centimetres and millimetres; a unit change converts the
 // text it showed. No DOM here.
 import { inchesPerUnit, mapUnitToSystem } from '../../framework/measure/units.js';
+import { leadingNumber } from '../../framework/measure/rounding.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
@@ -31,21 +32,12 @@ export function fieldText(value, unit) {
 }
 
 /**
- * The number of a field's text, or NaN when the text is empty or not a number.
- * @param {unknown} text
- */
-export function fieldNumber(text) {
-  const trimmed = String(text ?? '').trim();
-  return trimmed === '' ? Number.NaN : Number(trimmed);
-}
-
-/**
  * The text of a field after its unit changes: the same length in `toUnit`; an empty or
  * unreadable text stays as it is.
  * @param {string} text @param {string} fromUnit @param {string} toUnit
  */
 export function convertFieldText(text, fromUnit, toUnit) {
-  const value = fieldNumber(text);
+  const value = leadingNumber(text);
   if (!Number.isFinite(value) || fromUnit === toUnit) return text;
   return fieldText((value * inchesPerUnit(fromUnit)) / inchesPerUnit(toUnit), toUnit);
 }

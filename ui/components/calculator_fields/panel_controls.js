@@ -2,6 +2,7 @@
 // open and close, and copy buttons with their short check mark. Styles in calculator_fields.css.
 import { element, button } from '../../framework/widgets/dom.js';
 import { iconElement, setIcon } from '../../framework/widgets/icons.js';
+import { TOO_LARGE_TO_COMPUTE } from '../../framework/measure/formatting.js';
 
 const COPIED_MS = 900;
 
@@ -85,4 +86,22 @@ export function flashCopied(copyButton, icon) {
     if (holder) setIcon(holder, icon);
     copyButton.classList.remove('copied');
   }, COPIED_MS);
+}
+
+/**
+ * The line under the results that says the inputs are too large to compute; hidden while
+ * every figure can be shown.
+ * @param {string} id
+ */
+export function tooLargeWarning(id) {
+  const line = element('p', { className: 'calculator-warning', attributes: { id, role: 'status' } });
+  line.hidden = true;
+  return {
+    line,
+    /** @param {boolean} showable */
+    show(showable) {
+      line.hidden = showable;
+      line.textContent = showable ? '' : TOO_LARGE_TO_COMPUTE;
+    },
+  };
 }

@@ -5,6 +5,41 @@ import { lengthRoundingStep, displayWeight } from '../settings/settings_model.js
 
 /** @typedef {import('../settings/settings_model.js').GlobalSettings} GlobalSettings */
 
+// From 1e21 on, number texts switch to exponent notation.
+const LARGEST_SHOWN = 1e21;
+
+/** What a screen says instead of figures that cannot be shown. */
+export const TOO_LARGE_TO_COMPUTE = 'The dimensions are too large to compute. Check the inputs.';
+
+/**
+ * Whether a figure can be shown as plain digits: finite and below 1e21 in size. A screen
+ * whose figures are not all showable says `TOO_LARGE_TO_COMPUTE` instead.
+ * @param {number} value
+ */
+export function isShowableNumber(value) {
+  return Number.isFinite(value) && Math.abs(value) < LARGEST_SHOWN;
+}
+
+/**
+ * Whether a length can be shown as plain digits in any unit (millimetres give the largest
+ * figure).
+ * @param {number} feet
+ */
+export function isShowableLengthFeet(feet) {
+  return isShowableNumber((feet * 12) / inchesPerUnit('millimeters'));
+}
+
+/**
+ * Whether every number of a record, nested records and lists included, is showable.
+ * @param {unknown} record
+ * @returns {boolean}
+ */
+export function isShowableRecord(record) {
+  if (typeof record === 'number') return isShowableNumber(record);
+  if (!record || typeof record !== 'object') return true;
+  return Object.values(record).every(isShowableRecord);
+}
+
 /** @param {number} value */
 function finiteOrZero(value) {
   return Number.isFinite(value) ? value : 0;

@@ -104,11 +104,23 @@ function withoutBinaryNoise(value) {
   return Number(value.toFixed(10));
 }
 
+const LEADING_DECIMAL = /^\s*[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:e[+-]?\d+)?/i;
+
+/**
+ * The leading decimal number of a text (`8'` is 8, `19.3.2` is 19.3), or NaN when the text
+ * does not start with one. A number too large for a double reads as Infinity.
+ * @param {unknown} text
+ */
+export function leadingNumber(text) {
+  const match = LEADING_DECIMAL.exec(String(text ?? ''));
+  return match ? Number(match[0]) : Number.NaN;
+}
+
 /**
  * The leading decimal number of a text; text that does not start with a number reads 0.
  * @param {unknown} text
  */
 export function readLeadingNumber(text) {
-  const value = Number.parseFloat(String(text ?? ''));
+  const value = leadingNumber(text);
   return Number.isFinite(value) ? value : 0;
 }

@@ -5,6 +5,7 @@ import { SYSTEM_WEIGHT_UNITS, WEIGHT_UNITS, normaliseWeightUnit, unitWeightToLbP
 import { formatUnitWeight } from './formatting.js';
 import { stepFromShownValue } from './number_steps.js';
 import { getSettings, updateSettings } from '../settings/settings_store.js';
+import { startingWeightRounding } from '../settings/settings_model.js';
 import { showSelectAsToggle } from '../widgets/select_toggle.js';
 
 /** @typedef {import('./units.js').WeightUnit} WeightUnit */
@@ -83,10 +84,11 @@ export function enhanceUnitWeightField(input, select) {
       select.value = next;
       showUnitWeight(input, select, lbPerCy);
       render();
+      // The same choice as on the Settings page, so the weights round the same way too.
       if (getSettings().unitSystem === 'metric') {
-        updateSettings({ metricUnitWeight: Number(input.value), metricWeightUnit: /** @type {'kg' | 't'} */ (next) });
+        updateSettings({ metricUnitWeight: Number(input.value), metricWeightUnit: /** @type {'kg' | 't'} */ (next), metricWeightRounding: startingWeightRounding(next) });
       } else {
-        updateSettings({ unitWeight: lbPerCy, weightUnit: /** @type {'lb' | 'tn'} */ (next) });
+        updateSettings({ unitWeight: lbPerCy, weightUnit: /** @type {'lb' | 'tn'} */ (next), weightRounding: startingWeightRounding(next) });
       }
       select.dispatchEvent(new Event('change', { bubbles: true }));
     },

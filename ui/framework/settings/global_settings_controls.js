@@ -5,6 +5,7 @@ import {
   OPTION_CONTROL_IDS, METRIC_ONLY_CONTROL_IDS, optionControlBinding, controlOptions, customPlaceholder,
   acceptedCustomValue, addCustomOption, deleteCustomOption, unitSystemLabels,
 } from './settings_options.js';
+import { startingWeightRounding } from './settings_model.js';
 import { SYSTEM_WEIGHT_UNITS, WEIGHT_UNITS, LB_PER_TN } from '../measure/units.js';
 import { formatTrimmed } from '../measure/rounding.js';
 import { stepFromShownValue } from '../measure/number_steps.js';
@@ -52,10 +53,10 @@ function installConcreteWeight() {
       updateSettings({
         metricWeightUnit: /** @type {'kg' | 't'} */ (unit),
         metricUnitWeight: unit === 't' ? shown / 1000 : shown * 1000,
-        metricWeightRounding: unit === 't' ? 0.01 : 1,
+        metricWeightRounding: startingWeightRounding(/** @type {'kg' | 't'} */ (unit)),
       });
     } else if (unit !== settings.weightUnit) {
-      updateSettings({ weightUnit: /** @type {'lb' | 'tn'} */ (unit), weightRounding: unit === 'tn' ? 0.01 : 1 });
+      updateSettings({ weightUnit: /** @type {'lb' | 'tn'} */ (unit), weightRounding: startingWeightRounding(/** @type {'lb' | 'tn'} */ (unit)) });
     }
   } });
   input.addEventListener('input', () => {

@@ -178,6 +178,14 @@ function normaliseCustomOptions(raw) {
 }
 
 /**
+ * The weight rounding a weight unit starts with: 0.01 for TN and t, whole LB and KG.
+ * @param {'lb' | 'tn' | 'kg' | 't'} unit
+ */
+export function startingWeightRounding(unit) {
+  return unit === 'tn' || unit === 't' ? 0.01 : 1;
+}
+
+/**
  * Normalises a stored or edited record: every missing or invalid field takes its default.
  * @param {unknown} raw
  * @returns {GlobalSettings}
@@ -199,7 +207,7 @@ export function normaliseSettings(raw) {
     pricePerCy: numberAtLeast(source.pricePerCy, 0, defaults.pricePerCy),
     cyDecimals: decimals(source.cyDecimals, defaults.cyDecimals),
     priceRounding: Number.isNaN(priceRounding) ? 'cents' : priceRounding,
-    weightRounding: numberAtLeast(weightRoundingSource, 0.0001, weightUnit === 'tn' ? 0.01 : 1),
+    weightRounding: numberAtLeast(weightRoundingSource, 0.0001, startingWeightRounding(weightUnit)),
     inchRounding: numberAtLeast(source.inchRounding, 0.0001, defaults.inchRounding),
     feetRounding: numberAtLeast(source.feetRounding, 0.0001, defaults.feetRounding),
     feetStep: numberAtLeast(source.feetStep, 0.0001, defaults.feetStep),
@@ -208,7 +216,7 @@ export function normaliseSettings(raw) {
     metricWeightUnit,
     pricePerM3: numberAtLeast(source.pricePerM3, 0, defaults.pricePerM3),
     m3Decimals: decimals(source.m3Decimals, defaults.m3Decimals),
-    metricWeightRounding: numberAtLeast(source.metricWeightRounding, 0.0001, metricWeightUnit === 't' ? 0.01 : 1),
+    metricWeightRounding: numberAtLeast(source.metricWeightRounding, 0.0001, startingWeightRounding(metricWeightUnit)),
     millimeterRounding: numberAtLeast(source.millimeterRounding, 0.0001, defaults.millimeterRounding),
     centimeterRounding: numberAtLeast(source.centimeterRounding, 0.0001, defaults.centimeterRounding),
     meterRounding: numberAtLeast(source.meterRounding, 0.0001, defaults.meterRounding),
@@ -260,4 +268,16 @@ export function displayWeight(settings) {
   return settings.unitSystem === 'metric'
     ? { unit: settings.metricWeightUnit, step: settings.metricWeightRounding }
     : { unit: settings.weightUnit, step: settings.weightRounding };
+}
+
+/**
+ * The rounding step of weights shown in `unit`: the company's rounding when `unit` is the
+ * company's weight unit, else the unit's starting rounding (a calculator can show its own
+ * unit, and a whole-pound step must not turn into a whole-ton one).
+ * @param {import('../measure/units.js').WeightUnit} unit
+ * @param {GlobalSettings} settings
+ */
+export function weightRoundingFor(unit, settings) {
+  const shown = displayWeight(settings);
+  return unit === shown.unit ? shown.step : startingWeightRounding(unit);
 }

@@ -1,5 +1,6 @@
 // Where the Box Culvert drawing puts things: the section at scale with its haunches, the
 // oblique extrusion for the length, and the dimension lines. No DOM here.
+import { leadingNumber } from '../../framework/measure/rounding.js';
 
 /**
  * @typedef {object} Dimension
@@ -166,7 +167,7 @@ export function outsideDimensionText(feet, unit, numberText) {
  * @param {string} text @param {string} unit @param {(value: number, unit: string) => string} numberText
  */
 export function typedDimensionText(text, unit, numberText) {
-  const value = Number(text);
-  const shown = String(text).trim() === '' || !Number.isFinite(value) ? '0' : numberText(Math.max(0, value), unit);
+  const value = leadingNumber(text);
+  const shown = Number.isFinite(value) ? numberText(Math.max(0, value), unit) : '0';
   return shown + (unit === 'feet' ? "'" : unit === 'inches' ? '"' : '');
 }

@@ -1,10 +1,12 @@
 // The Box Culvert tab's arithmetic: the section over the run, the haunches, the wall
 // openings, weight and price. No DOM here.
 import { inchesPerUnit, normaliseWeightUnit, unitWeightToLbPerCy, pricePerM3ToPerCy } from '../../framework/measure/units.js';
-import { fieldNumber } from '../../components/calculator_fields/field_texts.js';
+import { leadingNumber } from '../../framework/measure/rounding.js';
+import { isShowableLengthFeet, isShowableRecord } from '../../framework/measure/formatting.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
 /** @typedef {import('../../framework/measure/units.js').WeightUnit} WeightUnit */
+/** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
 /** @typedef {Record<string, string>} CulvertFields element id → text */
 /** @typedef {'top' | 'base' | 'side'} OpeningPart */
 /**
@@ -66,18 +68,30 @@ export const DEFAULT_HAUNCH_QUANTITY = 4;
  * @property {boolean} metric
  */
 
+/** Where the stored fields name the unit of the culvert quantity while it is a run length. */
+export const RUN_UNIT_KEY = 'box-culvert-quantity-unit';
+
+/**
+ * The unit of the culvert quantity when the price is per foot: feet, or metres in metric.
+ * @param {UnitSystem} system
+ * @returns {LengthUnit}
+ */
+export function runUnit(system) {
+  return system === 'metric' ? 'meters' : 'feet';
+}
+
 /**
  * A field in feet: its number in its unit; empty, unreadable or negative counts 0.
  * @param {CulvertFields} fields @param {string} id
  */
 export function feetOf(fields, id) {
-  const value = fieldNumber(fields[id]);
+  const value = leadingNumber(fields[id]);
   return Number.isFinite(value) && value > 0 ? (value * inchesPerUnit(fields[`${id}-unit`] ?? 'inches')) / 12 : 0;
 }
 
 /** @param {unknown} text */
 const atLeastZero = (text) => {
-  const value = fieldNumber(text);
+  const value = leadingNumber(text);
   return Number.isFinite(value) && value > 0 ? value : 0;
 };
 
@@ -90,8 +104,8 @@ export function readCulvertValues(fields, { advancedOverrides, metric, globalPri
   const wallThicknessFeet = feetOf(fields, 'box-culvert-wall-thickness');
   const [left, right, top, bottom] = WALL_OVERRIDES.map(([id]) => feetOf(fields, id));
   const weightUnit = normaliseWeightUnit(fields['box-culvert-weight-unit']);
-  const unitWeight = fieldNumber(fields['box-culvert-unit-weight']);
-  const price = fieldNumber(fields['box-culvert-price-per-cy']);
+  const unitWeight = leadingNumber(fields['box-culvert-unit-weight']);
+  const price = leadingNumber(fields['box-culvert-price-per-cy']);
   const pricePerUnit = Number.isFinite(price) ? price : globalPrice;
   return {
     lengthFeet: feetOf(fields, 'box-culvert-length'),
@@ -118,7 +132,7 @@ export function readCulvertValues(fields, { advancedOverrides, metric, globalPri
  * @param {unknown} text
  */
 export function openingQuantity(text) {
-  const value = fieldNumber(text);
+  const value = leadingNumber(text);
   return Number.isFinite(value) ? Math.min(99, Math.max(0, Math.round(value))) : 0;
 }
 
@@ -127,7 +141,7 @@ export function openingQuantity(text) {
  * @param {unknown} text
  */
 export function openingAllocation(text) {
-  const value = fieldNumber(text);
+  const value = leadingNumber(text);
   return Number.isFinite(value) ? Math.min(100, Math.max(0, Math.round(value / 5) * 5)) : 100;
 }
 
@@ -190,7 +204,7 @@ export function computeCulvert(values, openings) {
  * @param {unknown} haunchQuantity
  */
 export function seededCornerCount(haunchQuantity) {
-  const value = fieldNumber(haunchQuantity);
+  const value = leadingNumber(haunchQuantity);
   return Number.isFinite(value) ? Math.min(4, Math.max(0, Math.round(value))) : 0;
 }
 
@@ -211,4 +225,14 @@ export function culvertLabels(metric, basis) {
     quantitySuffix: basis === 'ft' ? foot : 'EA',
     feetButton: foot,
   };
+}
+
+/**
+ * Whether the tab can show a result: its figures and the sizes its drawing names are all
+ * plain digits (huge inputs overflow them).
+ * @param {CulvertValues} values @param {CulvertResult} result
+ */
+export function isShowableCulvertResult(values, result) {
+  const sizes = [values.lengthFeet, values.widthFeet, values.heightFeet, values.wallThicknessFeet, values.haunchSizeFeet, ...values.haunchSizesFeet, ...Object.values(values.wallThicknessesFeet)];
+  return isShowableRecord(result) && sizes.every(isShowableLengthFeet);
 }

@@ -6,16 +6,17 @@ import { showSelectAsToggle } from '../../framework/widgets/select_toggle.js';
 import { unitSelectOf } from '../../framework/measure/measurement_field.js';
 import { formatPrice, formatVolume, formatWeight } from '../../framework/measure/formatting.js';
 import { isLengthUnit, mapUnitToSystem } from '../../framework/measure/units.js';
-import { displayWeight } from '../../framework/settings/settings_model.js';
+import { weightRoundingFor } from '../../framework/settings/settings_model.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
 import { dimensionRow, markZeroMeasurements, setDimension, setUnitWeight, unitWeightControl } from '../../components/calculator_fields/calculator_fields.js';
 import { convertFieldText, defaultInSystem } from '../../components/calculator_fields/field_texts.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
-import { collapsiblePanel, fieldRow } from '../../components/calculator_fields/panel_controls.js';
+import { collapsiblePanel, fieldRow, tooLargeWarning } from '../../components/calculator_fields/panel_controls.js';
 import { BOX_CULVERT_STATE_KEY } from './defaults.js';
 import {
-  DEFAULT_HAUNCH_QUANTITY, HAUNCH_OVERRIDES, MAIN_DIMENSIONS, WALL_OVERRIDES, computeCulvert, culvertLabels, readCulvertValues, seededCornerCount,
+  DEFAULT_HAUNCH_QUANTITY, HAUNCH_OVERRIDES, MAIN_DIMENSIONS, RUN_UNIT_KEY, WALL_OVERRIDES, computeCulvert, culvertLabels,
+  isShowableCulvertResult, readCulvertValues, runUnit, seededCornerCount,
 } from './box_culvert_model.js';
 import { normaliseOpeningRow, withUnit } from './wall_openings.js';
 import { deletePreset, loadOpeningPresets, onPresetsChanged, presetSet, savePreset } from '../../components/opening_presets/preset_store.js';
@@ -112,6 +113,7 @@ export async function buildBoxCulvertView(pane) {
     price: tile('box-culvert-price-result', 'box-culvert-price-label', 'Price / EA'),
   };
   results.price.tile.classList.add('calculator-result-main');
+  const warning = tooLargeWarning('box-culvert-warning');
   const diagram = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
   diagram.id = 'box-culvert-diagram';
   diagram.setAttribute('class', 'box-culvert-diagram');
@@ -140,7 +142,7 @@ export async function buildBoxCulvertView(pane) {
       advanced.panel,
     ] }),
     element('div', { className: 'box-culvert-column', children: [
-      element('div', { className: 'calculator-results box-culvert-results', children: Object.values(results).map((item) => item.tile) }),
+      element('div', { className: 'calculator-results box-culvert-results', children: [...Object.values(results).map((item) => item.tile), warning.line] }),
       element('figure', { className: 'calculator-card box-culvert-figure', children: [diagram] }),
     ] }),
     element('div', { className: 'box-culvert-openings', children: [openings.panel] }),
@@ -177,15 +179,19 @@ export async function buildBoxCulvertView(pane) {
     const openingRows = { round: schedules.round.rows(), rect: schedules.rect.rows() };
     const values = readCulvertValues(fields, { advancedOverrides: advanced.isOpen(), metric: metric(), globalPrice: metric() ? settings.pricePerM3 : settings.pricePerCy });
     const result = computeCulvert(values, openingRows);
-    results.wall.value.textContent = formatVolume(result.wallCy, settings);
-    results.haunch.value.textContent = formatVolume(result.haunchCy, settings);
-    const deducting = result.openingCy > 0;
-    results.opening.value.textContent = `${deducting ? '-' : ''}${formatVolume(result.openingCy, settings)}`;
+    const showable = isShowableCulvertResult(values, result);
+    warning.show(showable);
+    const shown = (/** @type {string} */ text) => (showable ? text : '-');
+    results.wall.value.textContent = shown(formatVolume(result.wallCy, settings));
+    results.haunch.value.textContent = shown(formatVolume(result.haunchCy, settings));
+    const deducting = showable && result.openingCy > 0;
+    results.opening.value.textContent = shown(`${deducting ? '-' : ''}${formatVolume(result.openingCy, settings)}`);
     results.opening.value.classList.toggle('deduction-result-value', deducting);
-    results.total.value.textContent = formatVolume(result.totalCy, settings);
-    results.weight.value.textContent = formatWeight(result.weightLb, displayWeight(settings).step, values.weightUnit);
-    results.price.value.textContent = formatPrice(result.price, 'cents');
-    drawCulvert(diagram, fields, values, result, advanced.isOpen());
+    results.total.value.textContent = shown(formatVolume(result.totalCy, settings));
+    results.weight.value.textContent = shown(formatWeight(result.weightLb, weightRoundingFor(values.weightUnit, settings), values.weightUnit));
+    results.price.value.textContent = shown(formatPrice(result.price, 'cents'));
+    if (showable) drawCulvert(diagram, fields, values, result, advanced.isOpen());
+    else diagram.replaceChildren();
     markZeroMeasurements(pane);
     for (const input of [quantity, haunchQuantity]) input.classList.toggle('is-zero-measurement', !(Number.parseFloat(input.value) > 0));
     scheduleSave();
@@ -201,7 +207,7 @@ export async function buildBoxCulvertView(pane) {
   const save = () => {
     /** @type {CulvertState} */
     const state = {
-      fields: readFields(), wallOpeningsExpanded: openings.isOpen(), advancedOverridesExpanded: advanced.isOpen(),
+      fields: { ...readFields(), [RUN_UNIT_KEY]: runUnit(system()) }, wallOpeningsExpanded: openings.isOpen(), advancedOverridesExpanded: advanced.isOpen(),
       roundOpenings: schedules.round.rows(), rectOpenings: schedules.rect.rows(),
     };
     try {
@@ -260,6 +266,9 @@ export async function buildBoxCulvertView(pane) {
     }
     for (const node of [haunchQuantity, quantity, price]) if (node.id in fields) node.value = String(fields[node.id]);
     if (fields['box-culvert-price-basis'] === 'ft' || fields['box-culvert-price-basis'] === 'ea') basis.value = fields['box-culvert-price-basis'];
+    // A run in feet saved under the other unit system is converted; older records name no unit.
+    const savedRunUnit = fields[RUN_UNIT_KEY];
+    if (basis.value === 'ft' && isLengthUnit(savedRunUnit)) quantity.value = convertFieldText(quantity.value, savedRunUnit, runUnit(system()));
     if ('box-culvert-unit-weight' in fields) setUnitWeight(unitWeight.input, unitWeight.select, String(fields['box-culvert-unit-weight']), String(fields['box-culvert-weight-unit'] ?? 'lb'));
     /** @param {unknown} rows */
     const rowsOf = (rows) => (Array.isArray(rows) ? rows : []).map((item) => {
@@ -305,6 +314,7 @@ export async function buildBoxCulvertView(pane) {
     applying = true;
     followPricing(previous, false);
     if (previous.unitSystem !== next.unitSystem) {
+      if (basis.value === 'ft') quantity.value = convertFieldText(quantity.value, runUnit(previous.unitSystem), runUnit(next.unitSystem));
       for (const schedule of [schedules.round, schedules.rect]) {
         schedule.convertRows((item) => (isLengthUnit(item.unit) ? withUnit(item, mapUnitToSystem(item.unit, next.unitSystem), false) : item));
       }

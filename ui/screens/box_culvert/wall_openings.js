@@ -1,7 +1,8 @@
 // The rules of the wall-opening rows: a round row's height follows its width until typed
 // otherwise, a sized row gets a quantity of 1, unit changes convert the sizes. No DOM here.
 import { inchesPerUnit } from '../../framework/measure/units.js';
-import { fieldText, convertFieldText, fieldNumber } from '../../components/calculator_fields/field_texts.js';
+import { fieldText, convertFieldText } from '../../components/calculator_fields/field_texts.js';
+import { leadingNumber } from '../../framework/measure/rounding.js';
 
 /** @typedef {import('./box_culvert_model.js').OpeningRow} OpeningRow */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
@@ -10,7 +11,7 @@ const LINK_TOLERANCE = 0.0001;
 
 /** @param {unknown} text */
 const number = (text) => {
-  const value = fieldNumber(text);
+  const value = leadingNumber(text);
   return Number.isFinite(value) ? value : 0;
 };
 

@@ -7,6 +7,7 @@ import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, refreshMeasurementField, unitSelectOf } from '../../framework/measure/measurement_field.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit, mapUnitToSystem, unitWeightToLbPerCy } from '../../framework/measure/units.js';
 import { readLeadingNumber, stepValue } from '../../framework/measure/rounding.js';
+import { TOO_LARGE_TO_COMPUTE } from '../../framework/measure/formatting.js';
 import { displayWeight, lengthJump } from '../../framework/settings/settings_model.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import {
@@ -210,7 +211,7 @@ export function buildBuoyancyView(pane) {
     margin.caption.textContent = result.passed ? 'PASSED BY' : 'FAILED BY';
     margin.value.textContent = formats.margin(result);
     margin.tile.classList.toggle('failed', !result.passed);
-    warning.textContent = showable ? '' : 'The dimensions are too large to compute. Check the inputs.';
+    warning.textContent = showable ? '' : TOO_LARGE_TO_COMPUTE;
     warning.hidden = showable;
     breakdownBody.replaceChildren(...rows.map((row) => element('tr', { children: [
       element('th', { text: row.label, attributes: { scope: 'row' } }),

@@ -4,7 +4,7 @@
 import { element, button, setText } from '../../framework/widgets/dom.js';
 import { enhanceMeasurementField, measurementInches, refreshMeasurementField, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
 import { enhanceUnitWeightField, refreshUnitWeightToggle, setWeightUnitSystem } from '../../framework/measure/unit_weight_field.js';
-import { formatMeasurement } from '../../framework/measure/formatting.js';
+import { TOO_LARGE_TO_COMPUTE, formatMeasurement, isShowableRecord } from '../../framework/measure/formatting.js';
 import { formatTrimmed, readLeadingNumber } from '../../framework/measure/rounding.js';
 import { inchesPerUnit, mapUnitToSystem, normaliseWeightUnit } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
@@ -382,6 +382,11 @@ export function buildCustomWorkspace(pane, formRecord) {
     try {
       const result = /** @type {CustomStructureResult} */ (await invoke('calculate_custom', { params: request.params }));
       if (!isCurrent()) return;
+      // Finite but too large for plain digits: the previous results stay.
+      if (!isShowableRecord(result)) {
+        loop.showError(TOO_LARGE_TO_COMPUTE);
+        return;
+      }
       const hostMs = performance.now() - startedAt - requestMs;
       lastResult = result;
       lastRequest = /** @type {CustomStructureRequest} */ (/** @type {unknown} */ (request.params));

@@ -1,7 +1,8 @@
 // The KO Boxes tab's arithmetic: the values read from the form, the concrete of walls,
 // floor, joints and knock-out panels, coating areas and sealant length. No DOM here.
 import { inchesPerUnit, normaliseWeightUnit, unitWeightToLbPerCy, pricePerM3ToPerCy } from '../../framework/measure/units.js';
-import { fieldNumber } from '../../components/calculator_fields/field_texts.js';
+import { leadingNumber } from '../../framework/measure/rounding.js';
+import { isShowableLengthFeet, isShowableRecord } from '../../framework/measure/formatting.js';
 import { FIXED_INCREMENTS, ROUNDING_METHODS, numberText } from '../../components/coatings_sealants/catalog_records.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
@@ -96,7 +97,7 @@ const checked = (fields, id) => fields[id] === true;
  * @param {unknown} value
  */
 export function panelQuantity(value) {
-  const number = fieldNumber(value);
+  const number = leadingNumber(value);
   return Number.isFinite(number) ? Math.min(2, Math.max(0, Math.round(number))) : KO_DEFAULT_QUANTITY;
 }
 
@@ -106,7 +107,7 @@ export function panelQuantity(value) {
  * @param {KoFields} fields @param {string} id @param {number} fallback
  */
 function dimensionFeet(fields, id, fallback) {
-  const number = fieldNumber(fields[id]);
+  const number = leadingNumber(fields[id]);
   const value = Number.isFinite(number) ? number : fallback;
   return Math.max(0, (value * inchesPerUnit(text(fields, `${id}-unit`))) / 12);
 }
@@ -123,12 +124,12 @@ export function readKoValues(fields, { joints, coatings, sealants, unitSystem, g
   const coating = coatings.find((item) => item.id === text(fields, 'ko-box-coating')) ?? null;
   const catalogSealant = sealants.find((item) => item.id === text(fields, 'ko-box-sealant')) ?? null;
   const weightUnit = normaliseWeightUnit(text(fields, 'ko-box-weight-unit'));
-  const unitWeight = fieldNumber(fields['ko-box-unit-weight']);
-  const price = fieldNumber(fields['ko-box-price-per-cy']);
+  const unitWeight = leadingNumber(fields['ko-box-unit-weight']);
+  const price = leadingNumber(fields['ko-box-price-per-cy']);
   const pricePerUnit = Number.isFinite(price) ? price : globalPricePerCy;
-  const coverage = fieldNumber(fields['ko-box-coating-coverage']);
-  const coats = fieldNumber(fields['ko-box-coating-coats']);
-  const passes = fieldNumber(fields['ko-box-sealant-passes']);
+  const coverage = leadingNumber(fields['ko-box-coating-coverage']);
+  const coats = leadingNumber(fields['ko-box-coating-coats']);
+  const passes = leadingNumber(fields['ko-box-sealant-passes']);
   const unitType = text(fields, 'ko-box-sealant-unit-type');
   return {
     .../** @type {any} */ (dimensions),
@@ -163,7 +164,7 @@ export function readKoValues(fields, { joints, coatings, sealants, unitSystem, g
 export function koIncrement(value) {
   const text = String(value ?? '').trim().toLowerCase();
   if (text === 'custom' || FIXED_INCREMENTS.includes(text)) return text;
-  const number = fieldNumber(text);
+  const number = leadingNumber(text);
   return number > 0 ? numberText(Number(number.toFixed(4))) : null;
 }
 
@@ -173,9 +174,9 @@ export function koIncrement(value) {
  * @returns {Sealant}
  */
 export function effectiveSealant(sealant, fields) {
-  const lap = fieldNumber(fields['ko-box-sealant-lap']);
+  const lap = leadingNumber(fields['ko-box-sealant-lap']);
   const method = text(fields, 'ko-box-sealant-rounding-method');
-  const custom = fieldNumber(fields['ko-box-sealant-rounding-custom']);
+  const custom = leadingNumber(fields['ko-box-sealant-rounding-custom']);
   const increment = koIncrement(fields['ko-box-sealant-rounding-increment']);
   return {
     ...sealant,
@@ -300,4 +301,15 @@ export function computeKoBox(values) {
     price: priceCy * values.pricePerCy,
     wallsCoatingSqFt, floorCoatingSqFt, coatingSqFt: wallsCoatingSqFt + floorCoatingSqFt, sealantLengthFt,
   };
+}
+
+/**
+ * Whether the tab can show a result: its figures, the weight and price of its largest row
+ * and the sizes its labels name are all plain digits (huge inputs overflow them).
+ * @param {KoValues} values @param {KoResult} result
+ */
+export function isShowableKoResult(values, result) {
+  const largestCy = Math.max(...[result.totalCy, result.wallCy, result.floorCy, result.panelCy, result.topJointCy, result.bottomJointCy].map(Math.abs));
+  return isShowableRecord([result, largestCy * values.unitWeightPoundsPerCy, largestCy * values.pricePerCy])
+    && KO_DIMENSIONS.every(([key]) => isShowableLengthFeet(Number(/** @type {Record<string, unknown>} */ (values)[key])));
 }

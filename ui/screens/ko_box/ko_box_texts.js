@@ -2,7 +2,7 @@
 // Input" rows with their clipboard text. No DOM here.
 import { M3_PER_CY } from '../../framework/measure/units.js';
 import { formatPrice, formatVolume, formatWeight } from '../../framework/measure/formatting.js';
-import { displayWeight } from '../../framework/settings/settings_model.js';
+import { weightRoundingFor } from '../../framework/settings/settings_model.js';
 import { decimalsText } from '../../components/calculator_fields/field_texts.js';
 import { sealantQuantityText } from '../../components/coatings_sealants/sealant_plan.js';
 
@@ -73,7 +73,7 @@ export function coatingCellText(areaSqFt, values) {
  * @returns {BreakdownRow[]}
  */
 export function breakdownRows(values, result, settings, expanded) {
-  const { step } = displayWeight(settings);
+  const step = weightRoundingFor(values.weightUnit, settings);
   const metric = settings.unitSystem === 'metric';
   const decimals = metric ? settings.m3Decimals : settings.cyDecimals;
   const signed = (/** @type {string} */ shown, /** @type {boolean} */ negative) => (negative && shown !== '-' ? `-${shown}` : shown);
@@ -81,13 +81,18 @@ export function breakdownRows(values, result, settings, expanded) {
    * @param {number} cy @param {number} priceCy @param {boolean} negative
    * @param {{ coating?: string, sealant?: string }} [extra]
    */
-  const cells = (cy, priceCy, negative, extra = {}) => ({
-    weight: signed(formatWeight(Math.abs(cy) * values.unitWeightPoundsPerCy, step, values.weightUnit), negative),
-    volume: signed((Math.abs(cy) * (metric ? M3_PER_CY : 1)).toFixed(decimals), negative),
-    coating: extra.coating ?? '-',
-    sealant: extra.sealant ?? '-',
-    price: signed(formatPrice(Math.abs(priceCy) * values.pricePerCy, settings.priceRounding), negative && priceCy !== 0),
-  });
+  const cells = (cy, priceCy, negative, extra = {}) => {
+    // Weight and money are formatted with their sign, so a negative unit weight or price
+    // per CY on a deduction reads as one sign, never "--".
+    const sign = negative ? -1 : 1;
+    return {
+      weight: formatWeight(sign * Math.abs(cy) * values.unitWeightPoundsPerCy, step, values.weightUnit),
+      volume: signed((Math.abs(cy) * (metric ? M3_PER_CY : 1)).toFixed(decimals), negative),
+      coating: extra.coating ?? '-',
+      sealant: extra.sealant ?? '-',
+      price: formatPrice(sign * Math.abs(priceCy) * values.pricePerCy, settings.priceRounding),
+    };
+  };
   const sealantText = sealantQuantityText(result.sealantLengthFt, values.sealant, values.sealantUnitType);
   /** @type {BreakdownRow[]} */
   const rows = [{
@@ -117,7 +122,7 @@ export function breakdownRows(values, result, settings, expanded) {
 
 /** The summary texts. @param {KoValues} values @param {KoResult} result @param {GlobalSettings} settings */
 export function summaryTexts(values, result, settings) {
-  const { step } = displayWeight(settings);
+  const step = weightRoundingFor(values.weightUnit, settings);
   return {
     volume: formatVolume(result.totalCy, settings),
     weight: formatWeight(result.weightLb, step, values.weightUnit),

@@ -17,7 +17,7 @@ import {
 import { convertFieldText, defaultInSystem, fieldText } from '../../components/calculator_fields/field_texts.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { KO_BOX_STATE_KEY } from './defaults.js';
-import { KO_DIMENSIONS, PANEL_HEIGHT_IDS, computeKoBox, panelQuantity, readKoValues } from './ko_box_model.js';
+import { KO_DIMENSIONS, PANEL_HEIGHT_IDS, computeKoBox, isShowableKoResult, panelQuantity, readKoValues } from './ko_box_model.js';
 import { breakdownRows, knockoutCells, knockoutClipboardText, knockoutRows, summaryTexts } from './ko_box_texts.js';
 import { FIXED_INCREMENTS, numberText } from '../../components/coatings_sealants/catalog_records.js';
 import { COATINGS_CHANGED_EVENT, SEALANTS_CHANGED_EVENT, readCoatings, readSealants } from '../../components/coatings_sealants/catalog_store.js';
@@ -25,7 +25,7 @@ import { packageLength } from '../../components/coatings_sealants/sealant_plan.j
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
 import { jointDisplayName } from '../../components/joint_library/joint_model.js';
 import { pairSvg } from '../../components/joint_library/joint_drawing_view.js';
-import { checkBox, collapsiblePanel, fieldRow, flashCopied, stepperField } from '../../components/calculator_fields/panel_controls.js';
+import { checkBox, collapsiblePanel, fieldRow, flashCopied, stepperField, tooLargeWarning } from '../../components/calculator_fields/panel_controls.js';
 
 /** @typedef {import('../../components/joint_library/joint_model.js').JointDesign} JointDesign */
 /** @typedef {import('./ko_box_model.js').KoFields} KoFields */
@@ -200,6 +200,7 @@ export function buildKoBoxView(pane) {
     price: tile('ko-box-total-price', 'Structure Price', '$0.00'),
   };
   totals.price.tile.classList.add('calculator-result-main');
+  const warning = tooLargeWarning('ko-box-warning');
 
   const heading = (/** @type {string} */ text, /** @type {string} */ id = '') => element('th', { text, attributes: id ? { id, scope: 'col' } : { scope: 'col' } });
   const headings = {
@@ -254,7 +255,7 @@ export function buildKoBoxView(pane) {
       coatingPanel.panel,
       sealantPanel.panel,
     ] }),
-    element('div', { className: 'calculator-results ko-box-results', children: Object.values(totals).map((item) => item.tile) }),
+    element('div', { className: 'calculator-results ko-box-results', children: [...Object.values(totals).map((item) => item.tile), warning.line] }),
     element('div', { className: 'ko-box-column ko-box-tables', children: [
       element('section', { className: 'calculator-card', children: [element('div', { className: 'ko-box-table-scroll', children: [breakdown] })] }),
       knockoutCard,
@@ -379,11 +380,13 @@ export function buildKoBoxView(pane) {
     const fields = readFields();
     const values = readKoValues(fields, { joints, coatings, sealants, unitSystem: settings.unitSystem, globalPricePerCy: settings.unitSystem === 'metric' ? settings.pricePerM3 : settings.pricePerCy });
     const result = computeKoBox(values);
+    const showable = isShowableKoResult(values, result);
+    warning.show(showable);
 
     for (const id of PANEL_HEIGHT_IDS) {
       const { input } = dimensions[id];
       const unit = unitSelectOf(input)?.value ?? 'feet';
-      input.value = fieldText((result.panelHeightFt * 12) / inchesPerUnit(unit), unit);
+      input.value = showable ? fieldText((result.panelHeightFt * 12) / inchesPerUnit(unit), unit) : '';
       refreshMeasurementField(input);
     }
     for (const showChosen of jointPreviews) showChosen();
@@ -392,7 +395,7 @@ export function buildKoBoxView(pane) {
     bottomJointList.trigger.title = floorActive ? BOTTOM_JOINT_TITLE : '';
     bottomJoint.title = floorActive ? BOTTOM_JOINT_TITLE : '';
 
-    const texts = summaryTexts(values, result, settings);
+    const texts = showable ? summaryTexts(values, result, settings) : { weight: '-', volume: '-', wallAverage: '-', price: '-' };
     totals.weight.value.textContent = texts.weight;
     totals.volume.value.textContent = texts.volume;
     totals.wallAverage.value.textContent = texts.wallAverage;
@@ -405,7 +408,7 @@ export function buildKoBoxView(pane) {
     headings.coating.hidden = !showCoating;
     headings.sealant.hidden = !showSealant;
     const words = { weight: 'weight', volume: metric ? 'cubic meters' : 'cubic yards', coating: 'coating', sealant: 'sealant', price: 'price' };
-    breakdownBody.replaceChildren(...breakdownRows(values, result, settings, breakdownExpanded).map((item) => {
+    breakdownBody.replaceChildren(...(showable ? breakdownRows(values, result, settings, breakdownExpanded) : []).map((item) => {
       const tr = element('tr', { className: [item.kind === 'total' ? 'total-row' : 'detail-row', item.tone].filter(Boolean).join(' ') });
       const labelCell = element('td', { className: 'ko-box-product-cell' });
       if (item.kind === 'total') {
@@ -425,7 +428,7 @@ export function buildKoBoxView(pane) {
       return tr;
     }));
 
-    const knockouts = knockoutRows(values, result, zeroSide.value);
+    const knockouts = showable ? knockoutRows(values, result, zeroSide.value) : [];
     knockoutBody.replaceChildren(...knockouts.map((knockout) => element('tr', { children: knockoutCells(knockout, true).map((text) => element('td', { text })) })));
     copyTable.disabled = knockouts.length === 0;
     copyTable.dataset.clipboard = knockoutClipboardText(knockouts);

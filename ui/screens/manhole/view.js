@@ -5,7 +5,7 @@ import { element, linkStylesheet, setText } from '../../framework/widgets/dom.js
 import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, isSwitchingUnitSystem, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
 import { enhanceUnitWeightField, refreshUnitWeightToggle } from '../../framework/measure/unit_weight_field.js';
-import { formatMeasurement } from '../../framework/measure/formatting.js';
+import { TOO_LARGE_TO_COMPUTE, formatMeasurement, isShowableRecord } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { mapUnitToSystem, normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
@@ -352,6 +352,11 @@ export function buildManholeWorkspace(pane, formRecord) {
     try {
       const result = /** @type {ManholeResult} */ (await invoke('calculate_manhole_cy', { params }));
       if (!isCurrent()) return;
+      // Finite but too large for plain digits: the previous results stay.
+      if (!isShowableRecord(result)) {
+        loop.showError(TOO_LARGE_TO_COMPUTE);
+        return;
+      }
       lastResult = result;
       lastRequest = params;
       drawResults(result);

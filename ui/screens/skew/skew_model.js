@@ -1,7 +1,8 @@
 // The Skew tab's arithmetic: the opening a pipe needs where it crosses a wall at an angle,
 // the texts it is shown with, and the stored record. No DOM here.
 import { SYSTEM_LENGTH_UNITS, inchesPerUnit, isLengthUnit } from '../../framework/measure/units.js';
-import { roundToStep } from '../../framework/measure/rounding.js';
+import { leadingNumber, roundToStep } from '../../framework/measure/rounding.js';
+import { isShowableNumber } from '../../framework/measure/formatting.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
@@ -42,16 +43,16 @@ export function unitInSystem(unit, kind, system) {
 }
 
 /**
- * A field's number: `value` is what the computation uses (not a number and negatives count
- * 0), `problem` the ending of the warning when the text is not a usable number.
+ * A field's number, its leading decimal number: `value` is what the computation uses (a text
+ * without one and negatives count 0), `problem` the ending of the warning when the text is
+ * not a usable number.
  * @param {string} text
  * @returns {{ value: number, problem: '' | ' must be a valid number' | ' cannot be negative' }}
  */
 export function readFieldNumber(text) {
-  const trimmed = String(text ?? '').trim();
-  if (trimmed === '') return { value: 0, problem: '' };
-  const value = Number(trimmed);
-  if (!Number.isFinite(value)) return { value: 0, problem: ' must be a valid number' };
+  if (String(text ?? '').trim() === '') return { value: 0, problem: '' };
+  const value = leadingNumber(text);
+  if (Number.isNaN(value)) return { value: 0, problem: ' must be a valid number' };
   if (value < 0) return { value: 0, problem: ' cannot be negative' };
   return { value, problem: '' };
 }
@@ -116,7 +117,7 @@ export function trimmedNumber(value, decimals) {
  * @param {number} inches @param {LengthUnit} unit
  */
 export function formatSkewLength(inches, unit) {
-  if (!Number.isFinite(inches)) return '—';
+  if (!isShowableNumber(inches)) return '—';
   return trimmedNumber(inches / inchesPerUnit(unit), SKEW_UNITS[unit].resultDecimals) + SKEW_UNITS[unit].mark;
 }
 

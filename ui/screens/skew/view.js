@@ -6,7 +6,8 @@ import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, refreshMeasurementField, unitSelectOf } from '../../framework/measure/measurement_field.js';
 import { lengthJump } from '../../framework/settings/settings_model.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit } from '../../framework/measure/units.js';
-import { readLeadingNumber, stepValue } from '../../framework/measure/rounding.js';
+import { leadingNumber, readLeadingNumber, stepValue } from '../../framework/measure/rounding.js';
+import { isShowableNumber } from '../../framework/measure/formatting.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
 import { SKEW_STATE_KEY } from './defaults.js';
@@ -187,12 +188,12 @@ export function buildSkewView(pane) {
     const thicknessIn = inches('wallThickness', state.wallThicknessUnit);
     // An empty rounding field rounds to one of its unit.
     const roundingIn = state.rounding.trim() === '' ? inchesPerUnit(state.roundingUnit) : inches('rounding', state.roundingUnit);
-    const angleValue = Number(state.angle.trim() === '' ? 0 : state.angle);
+    const angleValue = state.angle.trim() === '' ? 0 : leadingNumber(state.angle);
     if (!Number.isFinite(angleValue)) problems.push(`${FIELD_TEXTS.angle.label} must be a valid number`);
     else if (angleValue < 0 || angleValue > 360) problems.push(`${FIELD_TEXTS.angle.label} must be between 0 and 360`);
 
     const result = computeSkew({ widthIn, thicknessIn, clearanceIn, roundingIn, angle: Number.isFinite(angleValue) ? angleValue : 0 });
-    const finite = [result.calculatedIn, result.minimumIn].every(Number.isFinite);
+    const finite = [result.calculatedIn, result.minimumIn].every(isShowableNumber);
     if (!finite) problems.push('The sizes are too large to compute');
     const metric = system() === 'metric';
     size.value.textContent = formatSkewLength(result.calculatedIn, metric ? 'millimeters' : 'inches');

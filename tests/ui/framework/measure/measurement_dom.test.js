@@ -62,12 +62,12 @@ test('settings sections collapse and remember it; Joint Library starts collapsed
   await close();
 });
 
-test("a calculator's unit-weight toggle converts the weight and makes it the company default", async () => {
+test("a calculator's unit-weight toggle converts the weight and makes it and its rounding the company default", async () => {
   const { page, close } = await browser.open();
   const state = () => page.evaluate(() => {
     const input = document.getElementById('calc-unit-weight');
     const settings = JSON.parse(localStorage.getItem('dovrin.globalSettings'));
-    return [input.value, input.step, document.getElementById('calc-weight-unit').value, settings.unitWeight, settings.weightUnit];
+    return [input.value, input.step, document.getElementById('calc-weight-unit').value, settings.unitWeight, settings.weightUnit, settings.weightRounding];
   });
   await page.evaluate(async () => {
     const input = document.createElement('input');
@@ -84,12 +84,13 @@ test("a calculator's unit-weight toggle converts the weight and makes it the com
     const { enhanceUnitWeightField } = await import('./framework/measure/unit_weight_field.js');
     enhanceUnitWeightField(input, select);
   });
-  assert.deepEqual(await state(), ['4000', '100', 'lb', 4000, 'lb']);
+  assert.deepEqual(await state(), ['4000', '100', 'lb', 4000, 'lb', 1]);
+  // The rounding follows as it does on the Settings page: TN in hundredths, LB whole.
   await page.click('#weight-field-under-test .unit-toggle-btn[data-value="tn"]');
-  assert.deepEqual(await state(), ['2', '0.01', 'tn', 4000, 'tn']);
+  assert.deepEqual(await state(), ['2', '0.01', 'tn', 4000, 'tn', 0.01]);
   await page.fill('#calc-unit-weight', '2.1');
   await page.click('#weight-field-under-test .unit-toggle-btn[data-value="lb"]');
-  assert.deepEqual(await state(), ['4200', '100', 'lb', 4200, 'lb']);
+  assert.deepEqual(await state(), ['4200', '100', 'lb', 4200, 'lb', 1]);
   await close();
 });
 

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { computeCulvert, readCulvertValues, seededCornerCount, culvertLabels } from '../../../../ui/screens/box_culvert/box_culvert_model.js';
+import { computeCulvert, readCulvertValues, seededCornerCount, culvertLabels, isShowableCulvertResult } from '../../../../ui/screens/box_culvert/box_culvert_model.js';
 import { culvertDrawing, outsideDimensionText, typedDimensionText } from '../../../../ui/screens/box_culvert/box_culvert_drawing.js';
 import { afterTyping, emptyOpeningRow, isInactiveRow, withPreset, withUnit } from '../../../../ui/screens/box_culvert/wall_openings.js';
 import { mergePresetSets, presetList as wallPresetList, withDeletedPreset, withSavedPreset, completePresetSet as completeSet } from '../../../../ui/components/opening_presets/preset_records.js';
@@ -69,6 +69,25 @@ test('box culvert overrides, haunch quantities and bad input', () => {
   // A wall thicker than the whole box only adds concrete; nothing turns negative or NaN.
   const thick = culvert({ 'box-culvert-wall-thickness': '400' }).result;
   assert.ok(Object.values(thick).every((value) => Number.isFinite(value) && value >= 0));
+});
+
+test('box culvert fields read their leading number; huge ones are recognised as too large to show', () => {
+  const cases = [
+    // changes, inside width in feet, showable
+    [{ 'box-culvert-length': "8'" }, 8, true],
+    [{ 'box-culvert-length': '19.3.2', 'box-culvert-length-unit': 'inches' }, 19.3 / 12, true],
+    [{ 'box-culvert-length': 'ft 8' }, 0, true],
+    [{ 'box-culvert-length': '1e308' }, Infinity, false], // overflows on the way to feet
+    [{ 'box-culvert-length': '1e200' }, 1e200, false], // finite, but only exponent text could show it
+    [{ 'box-culvert-height': '1e22', 'box-culvert-wall-thickness': '0', 'box-culvert-haunch-size': '0' }, 4, false], // no volume, but the drawing names 1e22 ft
+    [{ 'box-culvert-price-per-cy': '1e30' }, 4, false],
+  ];
+  for (const [changes, feet, showable] of cases) {
+    const { values, result } = culvert(/** @type {Record<string, string>} */ (changes));
+    assert.equal(values.lengthFeet, feet, JSON.stringify(changes));
+    assert.equal(isShowableCulvertResult(values, result), showable, JSON.stringify(changes));
+  }
+  assert.equal(typedDimensionText("8'", 'feet', fieldText), "8'");
 });
 
 test('box culvert wall openings', () => {

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { KO_DIMENSIONS, computeKoBox, readKoValues } from '../../../../ui/screens/ko_box/ko_box_model.js';
+import { KO_DIMENSIONS, computeKoBox, isShowableKoResult, readKoValues } from '../../../../ui/screens/ko_box/ko_box_model.js';
 import {
   breakdownRows, knockoutClipboardText, knockoutCells, knockoutRows, summaryTexts, totalRowLabel, wallAverageText,
 } from '../../../../ui/screens/ko_box/ko_box_texts.js';
@@ -86,6 +86,43 @@ test('KO box defaults: about 0.3981 CY, the summary and the breakdown', () => {
   assert.equal(breakdownRows(input, result, metric, false)[0].cells.volume, (10.75 / 27 * 0.764554857984).toFixed(4));
 });
 
+test('KO box fields read their leading number; a text without one takes the default', () => {
+  const cases = [
+    // text, unit, inside length in feet
+    ["8'", 'feet', 8], ['19.3.2', 'inches', 19.3 / 12], ['abc', 'feet', 2], ['', 'inches', 2 / 12], [' 4.5ft', 'feet', 4.5], ['-3', 'feet', 0],
+  ];
+  for (const [text, unit, feet] of cases) {
+    const input = values({ 'ko-box-inside-length': String(text), 'ko-box-inside-length-unit': String(unit) });
+    near(input.insideLengthFt, Number(feet));
+  }
+  assert.equal(totalRowLabel(values({ 'ko-box-inside-length': "8'" }), computeKoBox(values({ 'ko-box-inside-length': "8'" }))), '96"x36"x12" KO Base (6" Walls & 6" Slab)');
+});
+
+test('KO box results too large to show are recognised', () => {
+  const cases = [
+    // changes, showable
+    [{}, true],
+    [{ 'ko-box-inside-length': '1e308' }, false], // overflows to Infinity and NaN
+    [{ 'ko-box-inside-length': '1e200' }, false], // finite, but only exponent text could show it
+    [{ 'ko-box-height': '1e22' }, false], // the label names a size beyond plain digits
+    [{ 'ko-box-price-per-cy': '1e22' }, false], // the rows' prices
+    [{ 'ko-box-inside-length': '1e6' }, true],
+  ];
+  for (const [changes, showable] of cases) {
+    const input = values(/** @type {Record<string, string>} */ (changes));
+    assert.equal(isShowableKoResult(input, computeKoBox(input)), showable, JSON.stringify(changes));
+  }
+});
+
+test('KO box deductions with a negative price or unit weight carry one sign', () => {
+  const input = values({ 'ko-box-price-per-cy': '-800', 'ko-box-unit-weight': '-4000' });
+  const panels = breakdownRows(input, computeKoBox(input), settings, true)[1];
+  assert.equal(panels.label, 'KO Panels');
+  assert.deepEqual([panels.cells.price, panels.cells.weight, panels.cells.volume], ['$37.04', '185 LB', '-0.0463']);
+  const rounded = breakdownRows(values(), computeKoBox(values()), normaliseSettings({ priceRounding: 10 }), true)[1];
+  assert.equal(rounded.cells.price, '-$40');
+});
+
 test('KO box labels, wall average and joints', () => {
   const riser = values({ 'ko-box-floor-thickness': '0', 'ko-box-top-wall-thickness': '5.5', 'ko-box-bottom-wall-thickness': '6.5', 'ko-box-inside-length': '2.5' });
   assert.equal(totalRowLabel(riser, computeKoBox(riser)), '30"x36"x12" KO Riser (6" Walls)');
@@ -169,7 +206,17 @@ test('Velmar knockout rows, angles and clipboard text', () => {
 
 test('KO box weight units and metric price', () => {
   const tons = values({ 'ko-box-unit-weight': '2', 'ko-box-weight-unit': 'tn' });
-  assert.equal(summaryTexts(tons, computeKoBox(tons), normaliseSettings({ weightRounding: 0.01 })).weight, '0.80 TN');
+  // TN rounds by the company's TN rounding, or in hundredths while the company weighs in LB (never whole tons).
+  const weights = [
+    [normaliseSettings({}), '0.80 TN', '-0.09 TN'],
+    [normaliseSettings({ weightUnit: 'tn', weightRounding: 0.1 }), '0.80 TN', '-0.10 TN'],
+    [normaliseSettings({ weightUnit: 'tn', weightRounding: 1 }), '1.0 TN', '0.0 TN'],
+  ];
+  for (const [companySettings, total, panels] of weights) {
+    const company = /** @type {import('../../../../ui/framework/settings/settings_model.js').GlobalSettings} */ (companySettings);
+    assert.equal(summaryTexts(tons, computeKoBox(tons), company).weight, total);
+    assert.equal(breakdownRows(tons, computeKoBox(tons), company, true)[1].cells.weight, panels);
+  }
   // 2400 kg/m³ is 2400 × 2.20462262185 × 0.764554857984 lb/CY; 800 per m³ is 800 × 0.764554857984 per CY.
   const metricValues = values({ 'ko-box-unit-weight': '2400', 'ko-box-weight-unit': 'kg' }, 'metric');
   near(metricValues.unitWeightPoundsPerCy, 2400 * 2.20462262185 * 0.764554857984);

@@ -110,21 +110,23 @@ skewTest('typing in one field updates the results and leaves its text and caret 
   });
 });
 
-skewTest('bad input warns and never puts NaN on the screen or in the drawing', async (page) => {
+skewTest('bad input warns and never puts NaN or exponents on the screen or in the drawing', async (page) => {
   const cases = [
     ['#pipe-skew-wall-thickness', 'abc', 'Wall Thickness must be a valid number'],
     ['#pipe-skew-hole-size', '-4', 'Opening Width cannot be negative'],
     ['#pipe-skew-angle', '400', 'Entry Angle must be between 0 and 360'],
-    ['#pipe-skew-angle', '9x', 'Entry Angle must be a valid number'],
+    ['#pipe-skew-angle', 'x9', 'Entry Angle must be a valid number'],
+    ['#pipe-skew-wall-thickness', '12abc', ''],
     ['#pipe-skew-rounding', '0', ''],
     ['#pipe-skew-hole-size', '1.7e308', 'The sizes are too large to compute'],
+    ['#pipe-skew-hole-size', '1e200', 'The sizes are too large to compute'],
   ];
   await click(page, '#clear-pipe-skew-btn');
   for (const [selector, text, warning] of cases) {
     await typeInto(page, selector, text);
     const state = await shown(page);
     assert.equal(state.warning, warning, text);
-    assert.doesNotMatch(JSON.stringify(state.results) + JSON.stringify(await drawingText(page)), /NaN|Infinity|undefined/, text);
+    assert.doesNotMatch(JSON.stringify(state.results) + JSON.stringify(await drawingText(page)), /NaN|Infinity|undefined|\de[+-]?\d/, text);
     await click(page, '#clear-pipe-skew-btn');
   }
   await chooseUnit(page, 'rounding', 'inches');

@@ -40,16 +40,16 @@ test('entry angles are normalised to [0, 360)', () => {
 test('lengths and angles are written with their unit decimals and marks', () => {
   const cases = [
     [58, 'inches', '58"'], [66.1634, 'feet', "5.51'"], [58, 'millimeters', '1473 mm'], [58, 'centimeters', '147.3 cm'],
-    [58, 'meters', '1.473 m'], [-0.001, 'inches', '0"'], [Infinity, 'inches', '—'],
+    [58, 'meters', '1.473 m'], [-0.001, 'inches', '0"'], [Infinity, 'inches', '—'], [1e200, 'inches', '—'],
   ];
   for (const [inches, unit, text] of cases) assert.equal(formatSkewLength(inches, unit), text);
   assert.deepEqual([24, 44.96, 0].map(formatSkewAngle), ['24°', '45°', '0°']);
 });
 
-test('field texts: not a number and negatives count 0 and say why', () => {
+test('field texts: the leading number counts; none and negatives count 0 and say why', () => {
   const cases = [
-    ['', 0, ''], [' 4.5 ', 4.5, ''], ['abc', 0, ' must be a valid number'], ['12abc', 0, ' must be a valid number'],
-    ['-3', 0, ' cannot be negative'], ['1e400', 0, ' must be a valid number'],
+    ['', 0, ''], [' 4.5 ', 4.5, ''], ['abc', 0, ' must be a valid number'], ['12abc', 12, ''], ["8'", 8, ''],
+    ['19.3.2', 19.3, ''], ['-3', 0, ' cannot be negative'], ['1e400', Infinity, ''],
   ];
   for (const [text, value, problem] of cases) assert.deepEqual(readFieldNumber(text), { value, problem }, text);
 });
