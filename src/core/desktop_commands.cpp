@@ -5,6 +5,7 @@
 
 #include "core/atomic_file.h"
 #include "core/path_text.h"
+#include "core/unicode_text.h"
 #include "core/vendor_site.h"
 
 namespace dovrin {
@@ -68,6 +69,8 @@ void register_dialog_commands(CommandRegistry& registry, FileDialogs* dialogs) {
     std::string error;
     const auto text = read_whole_file(*chosen, &error);
     if (!text) return CommandResult::error("Failed to load pipe takeoff CSV: " + error);
+    // The bridge would carry other encodings with their letters replaced; refuse them instead.
+    if (!is_utf8(*text)) return CommandResult::error("Failed to load pipe takeoff CSV: the file is not UTF-8 text");
     Json answer = Json::object();
     answer["file_path"] = path_text(*chosen);
     answer["csv_text"] = *text;

@@ -81,6 +81,54 @@ test('typing a takeoff: Enter and Down Arrow add lines, 25 becomes 27 with a war
   await click(app.page, '[data-pipe-takeoff-length-unit="feet"]');
 });
 
+test('keyboard: Tab and Shift+Tab stop on every control of a line, each Reviewed button included', async () => {
+  const focusedLabel = () => app.page.evaluate(() => document.activeElement?.getAttribute('aria-label'));
+  const walk = async (/** @type {string} */ key, /** @type {number} */ steps) => {
+    const labels = [];
+    for (let step = 0; step < steps; step += 1) {
+      await app.page.keyboard.press(key);
+      labels.push(await focusedLabel());
+    }
+    return labels;
+  };
+  const linesBefore = await linesOnScreen();
+  await click(app.page, line(3, 'page'));
+  const backwards = await walk('Shift+Tab', 10);
+  assert.deepEqual(backwards, [
+    'Mark line 3 reviewed', 'Delete line 2', 'Insert below line 2', 'Insert above line 2', 'Line 2 pipe type',
+    'Line 2 pipe size', 'Line 2 length in ft', 'Line 2 page', 'Mark line 2 reviewed', 'Delete line 1',
+  ]);
+  assert.deepEqual(await walk('Tab', 10), [...backwards.slice(0, -1).reverse(), 'Line 3 page']);
+
+  // Shift+Tab from a page lands on its own line's Reviewed button, where Space toggles the mark
+  // and leaves every size as it was.
+  for (let n = 1; n <= linesBefore.length; n += 1) {
+    await click(app.page, line(n, 'page'));
+    await app.page.keyboard.press('Shift+Tab');
+    assert.match(String(await focusedLabel()), new RegExp(`^(Mark line|Line) ${n} reviewed$`));
+    await app.page.keyboard.press(' ');
+    const toggled = linesBefore.map((entry, index) => (index === n - 1 ? [...entry.slice(0, 4), !entry[4]] : entry));
+    assert.deepEqual(await linesOnScreen(), toggled, `line ${n}`);
+    await app.page.keyboard.press(' ');
+  }
+  assert.deepEqual(await linesOnScreen(), linesBefore);
+
+  // An open pipe-type list is left in the line's order, and closes.
+  for (const [key, label] of [['Shift+Tab', 'Line 2 pipe size'], ['Tab', 'Insert above line 2']]) {
+    await click(app.page, line(2, 'size'));
+    await app.page.keyboard.press('Tab');
+    await app.page.keyboard.press('Enter');
+    assert.equal(await app.page.evaluate(() => document.activeElement?.getAttribute('role')), 'option');
+    assert.deepEqual(await walk(key, 1), [label], key);
+    assert.equal(await app.page.evaluate(() => document.querySelector('.pipe-takeoff-category-list')), null, key);
+  }
+  // The arrows still move between the fields.
+  await click(app.page, line(2, 'lengthFt'));
+  await app.page.keyboard.press('ArrowUp');
+  assert.deepEqual(await focusedField(), [1, 'lengthFt']);
+  assert.deepEqual(await linesOnScreen(), linesBefore);
+});
+
 test('export, clear, import: the same runs come back; a bad file changes nothing', async () => {
   const target = join(home.root, 'takeoff');
   app.answerDialogs([target]);
@@ -109,8 +157,10 @@ test('export, clear, import: the same runs come back; a bad file changes nothing
   const stored = JSON.parse(/** @type {string} */ (await storedTakeoff()));
   assert.equal(stored.currentFilePath, `${target}.csv`);
 
+  /** @type {[string, string | Buffer, string][]} */
   const bad = [
     ['unknown-columns.csv', 'Colour,Weight\r\nred,4\r\n', 'Pipe import failed: line 1 has no Pipe, Size or Length column.'],
+    ['latin-1.csv', Buffer.from('Page,Pipe,Length\r\nC\u00F4te,"24"" RCP",10\r\n', 'latin1'), 'Pipe import failed.'],
     ['comments-only.csv', '\uFEFF# Dovrin Pipe Takeoff v2\r\n\r\n', 'Pipe import failed: the file has no header line.'],
   ];
   for (const [name, text, message] of bad) {

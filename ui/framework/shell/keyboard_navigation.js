@@ -9,6 +9,9 @@ const ARROWS = /** @type {Record<string, import('./keyboard_lanes.js').Direction
 // A screen that handles Arrow Down in a field itself (adding a row below the last one,
 // for instance) marks that field with this attribute.
 const OWN_ARROW_DOWN = 'data-own-arrow-down';
+// Tab and Shift+Tab inside an element with this attribute follow the browser's focus order,
+// so that they also stop on the buttons between its fields (a table's row controls, for instance).
+const BROWSER_TAB_ORDER = 'data-browser-tab-order';
 
 /**
  * @param {Element | null} element
@@ -22,6 +25,9 @@ export function isNavigableInput(element) {
   if (element.getAttribute('data-skip-input-navigation') === 'true') return false;
   return element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
 }
+
+/** @param {Element} element */
+const inBrowserTabOrder = (element) => element.closest(`[${BROWSER_TAB_ORDER}]`) !== null;
 
 /** @param {HTMLInputElement} input */
 function navigationContainer(input) {
@@ -51,7 +57,9 @@ function onKeyDown(event) {
 
   let target;
   if (event.key === 'Tab') {
-    target = candidates[candidates.indexOf(current) + (event.shiftKey ? -1 : 1)];
+    if (inBrowserTabOrder(current)) return;
+    const stops = candidates.filter((candidate) => !inBrowserTabOrder(candidate));
+    target = stops[stops.indexOf(current) + (event.shiftKey ? -1 : 1)];
   } else {
     if (direction === 'down' && current.hasAttribute(OWN_ARROW_DOWN)) return;
     const others = candidates.filter((candidate) => candidate !== current);

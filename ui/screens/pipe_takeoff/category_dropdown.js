@@ -139,9 +139,10 @@ export function toggleCategoryList(trigger, listOf) {
 }
 
 /**
- * Keys on a trigger or its open list: Escape closes; Enter or Space opens or picks; Down and
- * Up open and move by one option; a printable character types ahead (a space too, while a
- * type-ahead text is running, so that "RCP E" can be typed).
+ * Keys on a trigger or its open list: Escape closes; Tab closes and moves on from the trigger;
+ * Enter or Space opens or picks; Down and Up open and move by one option; a printable
+ * character types ahead (a space too, while a type-ahead text is running, so that "RCP E"
+ * can be typed).
  * @param {KeyboardEvent} event
  * @param {HTMLButtonElement} trigger
  * @param {ListSource} listOf
@@ -152,6 +153,14 @@ export function categoryKey(event, trigger, listOf) {
     if (open?.trigger !== trigger) openList(trigger, listOf);
   };
   const from = () => (focusedIndex() >= 0 ? focusedIndex() : currentIndex());
+  if (event.key === 'Tab') {
+    // The list hangs at the end of the page: leave it from the trigger, in the line's order.
+    if (isOpen) {
+      closeCategoryList();
+      trigger.focus();
+    }
+    return;
+  }
   if (event.key === 'Escape') {
     if (!isOpen) return;
     closeCategoryList();

@@ -82,6 +82,19 @@ const PIPE_COLUMNS = ['pipe', 'size', 'size in', 'length m', 'length meters', 'l
  */
 
 /**
+ * The text of a CSV file's bytes, a leading byte-order mark dropped. Other encodings are
+ * refused rather than read with their letters replaced.
+ * @param {Uint8Array} bytes
+ */
+export function decodeCsvBytes(bytes) {
+  try {
+    return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+  } catch {
+    throw new Error('the file is not UTF-8 text');
+  }
+}
+
+/**
  * Runs and settings of a CSV text.
  * @param {string} csvText
  * @param {{ activeCategory: string, activeSize: string, nowMs: number }} context

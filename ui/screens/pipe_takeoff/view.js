@@ -17,7 +17,7 @@ import {
   blankEntry, formatLength, isMissingSize, lengthFieldText, nextMissingSizeAt, normaliseState, pipeTotals, readLength,
   storedState, withMissingSizeRecord, withSize,
 } from './pipe_entries.js';
-import { importedTakeoff, readPipeCsv, writePipeCsv } from './pipe_csv.js';
+import { decodeCsvBytes, importedTakeoff, readPipeCsv, writePipeCsv } from './pipe_csv.js';
 import { categoryKey, toggleCategoryList } from './category_dropdown.js';
 
 /** @typedef {import('./pipe_entries.js').PipeEntry} PipeEntry */
@@ -101,7 +101,8 @@ export function buildPipeTakeoffView(pane) {
 
   const lengthHeadingUnit = element('span', { attributes: { id: 'pipe-takeoff-length-heading-unit' } });
   const totalHeadingUnit = element('span', { attributes: { id: 'pipe-takeoff-total-length-heading-unit' } });
-  const entryBody = element('tbody', { attributes: { id: 'pipe-takeoff-entry-body' } });
+  // Tab walks every control of a line, its Reviewed button and line tools included.
+  const entryBody = element('tbody', { attributes: { id: 'pipe-takeoff-entry-body', 'data-browser-tab-order': '' } });
   const topSpacer = spacerRow();
   const bottomSpacer = spacerRow();
   entryBody.append(topSpacer, bottomSpacer);
@@ -734,12 +735,12 @@ export function buildPipeTakeoffView(pane) {
 
   /** @returns {Promise<{ path: string, text: string } | null>} */
   function pickBrowserFile() {
-    return new Promise((resolve) => {
+    return new Promise((resolve, reject) => {
       const input = element('input', { attributes: { type: 'file', accept: '.csv,text/csv' } });
       input.addEventListener('change', () => {
         const file = input.files?.[0];
         if (!file) resolve(null);
-        else file.text().then((text) => resolve({ path: file.name, text }), () => resolve(null));
+        else file.arrayBuffer().then((buffer) => ({ path: file.name, text: decodeCsvBytes(new Uint8Array(buffer)) })).then(resolve, reject);
       });
       input.click();
     });

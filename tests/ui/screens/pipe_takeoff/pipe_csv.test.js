@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { importedTakeoff, quoteField, readPipeCsv, splitCsvLine, writePipeCsv } from '../../../../ui/screens/pipe_takeoff/pipe_csv.js';
+import { decodeCsvBytes, importedTakeoff, quoteField, readPipeCsv, splitCsvLine, writePipeCsv } from '../../../../ui/screens/pipe_takeoff/pipe_csv.js';
 import { normaliseCatalog } from '../../../../ui/screens/pipe_takeoff/pipe_catalog.js';
 import { blankEntry } from '../../../../ui/screens/pipe_takeoff/pipe_entries.js';
 
@@ -122,6 +122,13 @@ test('files that cannot be imported say why, naming the line', () => {
     ['# Dovrin Pipe Takeoff v2\nColour,Weight\nred,4\n', 'line 2 has no Pipe, Size or Length column.'],
   ];
   for (const [csv, error] of cases) assert.equal(readPipeCsv(csv, readContext).error, error);
+});
+
+test('file bytes: UTF-8 is read, a byte-order mark dropped; other encodings are refused', () => {
+  const utf8 = Buffer.from('\uFEFFPage,Pipe\r\nC\u00F4te,"24\u202F"" RCP"\r\n', 'utf8');
+  assert.equal(decodeCsvBytes(utf8), 'Page,Pipe\r\nC\u00F4te,"24\u202F"" RCP"\r\n');
+  const latin1 = Buffer.from('Page,Pipe\r\nC\u00F4te,"24"" RCP"\r\n', 'latin1');
+  assert.throws(() => decodeCsvBytes(latin1), { message: 'the file is not UTF-8 text' });
 });
 
 test('a broken settings line is logged and ignored', (t) => {
