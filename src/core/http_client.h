@@ -18,7 +18,7 @@ struct HttpResponse {
   int status = 0;
   std::string body;
   // Set when the status arrived but the body could not be read whole (cut off, too
-  // large, too slow).
+  // large, too slow, or in an encoding that was not asked for).
   std::optional<std::string> body_error;
 };
 

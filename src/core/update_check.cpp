@@ -1,5 +1,6 @@
 #include "core/update_check.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ constexpr std::size_t kMaxPageBytes = 2 * 1024 * 1024;
 
 constexpr std::string_view kProductNames[] = {"Dovrin", "Velmar Calculators", "Dovrin Velmar Calculators"};
 constexpr const char* kSkippedVersionKey = "skippedUpdateVersion";
+constexpr std::size_t kMaxSkippedVersionLength = 64;
 
 Json optional_text(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
@@ -63,6 +65,18 @@ std::optional<std::string> skipped_version(const std::filesystem::path& data_dir
   return version;
 }
 
+// What the prompt sends is a listed version (26.8); tags like v27.0-beta+2 pass as well. The
+// settings file keeps nothing longer or stranger.
+bool is_version_like(std::string_view text) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto is_version_char = [&](char c) {
+    return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-' || c == '+';
+  };
+  if (text.empty() || text.size() > kMaxSkippedVersionLength) return false;
+  if (!is_digit(text.front()) && text.front() != 'v' && text.front() != 'V') return false;
+  return std::all_of(text.begin(), text.end(), is_version_char);
+}
+
 std::optional<std::string> listed_version(const VersionListing& listing) {
   for (std::string_view name : kProductNames) {
     if (auto it = listing.find(name); it != listing.end()) return it->second;
@@ -95,6 +109,7 @@ Json check_for_updates(HttpClient& http, const std::filesystem::path& data_dir, 
 Json skip_update_version(const std::filesystem::path& data_dir, std::string_view version) {
   const std::string trimmed = trim_white_space(version);
   if (trimmed.empty()) return skip_record(false, "No update version was provided.", std::nullopt);
+  if (!is_version_like(trimmed)) return skip_record(false, "The update version is not a version number.", std::nullopt);
   Json settings = update_settings(data_dir);
   settings[kSkippedVersionKey] = trimmed;
   if (auto error = save_store(data_dir, Store::UpdateSettings, settings)) return skip_record(false, error, std::nullopt);

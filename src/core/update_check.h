@@ -17,7 +17,8 @@ namespace dovrin {
 // problems are reported inside the record. Blocks; run it off the UI thread.
 Json check_for_updates(HttpClient& http, const std::filesystem::path& data_dir, std::stop_token stop = {});
 
-// Keeps `version` (trimmed) as the skipped one → the skip result record.
+// Keeps `version` (trimmed) as the skipped one when it looks like a version (at most 64
+// letters, digits, dots, hyphens and plus signs, from a digit or a v) → the skip result record.
 Json skip_update_version(const std::filesystem::path& data_dir, std::string_view version);
 
 // cmd_check_for_updates runs on a worker thread and answers from it; cmd_skip_update_version

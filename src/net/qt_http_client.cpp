@@ -1,6 +1,7 @@
 #include "net/qt_http_client.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QEventLoop>
@@ -19,18 +20,34 @@ namespace {
 constexpr int kMaxRedirects = 5;
 
 // Why a transfer was cut short by this side rather than by the network.
-enum class Interruption { None, TimedOut, Stopped, TooLarge, RedirectRefused, TooManyRedirects };
+enum class Interruption { None, TimedOut, Stopped, TooLarge, Encoded, RedirectRefused, TooManyRedirects };
 
-std::string interruption_text(Interruption interruption, std::size_t max_body_bytes, const std::string& redirect) {
+// `detail` is the refused redirect's target or the unasked-for content encoding.
+std::string interruption_text(Interruption interruption, std::size_t max_body_bytes, const std::string& detail) {
   switch (interruption) {
     case Interruption::TimedOut: return "operation timed out";
     case Interruption::Stopped: return "the request was stopped";
     case Interruption::TooLarge: return "the response is larger than " + std::to_string(max_body_bytes) + " bytes";
-    case Interruption::RedirectRefused: return "redirect to " + redirect + " refused (" + kUrlNotPermitted + ")";
+    case Interruption::Encoded: return "the response is encoded (" + detail + "), which was not asked for";
+    case Interruption::RedirectRefused: return "redirect to " + detail + " refused (" + kUrlNotPermitted + ")";
     case Interruption::TooManyRedirects: return "too many redirects";
     case Interruption::None: break;
   }
   return {};
+}
+
+// The statuses Qt follows as redirects.
+bool is_redirect_status(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+}
+
+// Where a redirect left unfollowed pointed, when that is no address to fetch: Qt drops a
+// redirect to any scheme but http and https without telling.
+std::optional<std::string> refused_redirect_target(const QNetworkReply& reply) {
+  if (!reply.hasRawHeader("Location")) return std::nullopt;
+  std::string target = reply.url().resolved(QUrl::fromEncoded(reply.rawHeader("Location"))).toString().toStdString();
+  if (is_permitted_url(target)) return std::nullopt;
+  return target;
 }
 
 // Destroying a manager waits (up to 5 s) for its network thread, which a server that never
@@ -72,7 +89,7 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
   QEventLoop loop;
   const std::unique_ptr<QNetworkReply> reply(manager->get(request_for(url)));
   Interruption interruption = Interruption::None;
-  std::string refused_redirect;
+  std::string interruption_detail;
   int redirects = 0;
   const auto interrupt = [&](Interruption why) {
     if (interruption == Interruption::None) interruption = why;
@@ -93,9 +110,18 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
     } else if (is_permitted_url(target.toString().toStdString())) {
       emit reply->redirectAllowed();
     } else {
-      refused_redirect = target.toString().toStdString();
+      interruption_detail = target.toString().toStdString();
       interrupt(Interruption::RedirectRefused);
     }
+  });
+  // Only an identity body is asked for; any other would arrive undecoded, or unbounded once
+  // decoded. Refused as soon as the head says so, instead of reading the body first.
+  QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+    if (is_redirect_status(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())) return;
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed();
+    if (encoding.isEmpty() || encoding.compare("identity", Qt::CaseInsensitive) == 0) return;
+    interruption_detail = QString::fromLatin1(encoding).toStdString();
+    interrupt(Interruption::Encoded);
   });
   QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take_body);
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -113,25 +139,31 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
   if (!reply->isFinished()) loop.exec();
   if (interruption == Interruption::None) take_body();
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  // Qt can end a redirect loop without an error, leaving a redirect's (or no final) status.
   const int code = status.isValid() ? status.toInt() : 0;
-  if (interruption == Interruption::None && redirects > 0 && (code < 200 || (code >= 300 && code < 400))) {
-    interruption = Interruption::TooManyRedirects;
-  }
-
+  // A redirect's status is never the page's. Either Qt did not follow the redirect, or it did
+  // and the next hop gave no status of its own: the reply then keeps the redirect's status, or
+  // an interim one, or none, also when Qt ends a redirect loop without an error.
+  const bool no_final_status = (is_redirect_status(code) && reply->hasRawHeader("Location")) ||
+                               (redirects > 0 && (code < 200 || is_redirect_status(code)));
   // Errors below ContentAccessDenied come from the connection, the others from the status.
   const bool connection_failed =
       reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied;
+  if (interruption == Interruption::None && !connection_failed && no_final_status) {
+    if (auto target = refused_redirect_target(*reply)) {
+      interruption = Interruption::RedirectRefused;
+      interruption_detail = std::move(*target);
+    } else {
+      interruption = Interruption::TooManyRedirects;
+    }
+  }
+
   std::optional<std::string> failure;
   if (interruption != Interruption::None) {
-    failure = interruption_text(interruption, max_body_bytes, refused_redirect);
+    failure = interruption_text(interruption, max_body_bytes, interruption_detail);
   } else if (connection_failed) {
     failure = reply->errorString().toStdString();
   }
-  // A redirect that was not followed is no answer: its status is not the page's.
-  const bool redirect_unfollowed =
-      interruption == Interruption::RedirectRefused || interruption == Interruption::TooManyRedirects;
-  if (!status.isValid() || redirect_unfollowed) {
+  if (!status.isValid() || no_final_status) {
     response.request_error = failure.value_or(reply->errorString().toStdString());
     response.body.clear();
   } else {

@@ -54,10 +54,12 @@ bool send_all(int connection, const std::string& bytes) {
 
 }  // namespace
 
-std::string http_reply(int status, const std::string& body) {
+std::string http_reply(int status, const std::string& body, const std::string& extra_headers) {
   return "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: text/html; charset=utf-8\r\n" +
-         "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+         extra_headers + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
+
+std::string loopback_origin(int port) { return "http://127.0.0.1:" + std::to_string(port); }
 
 LoopbackServer::LoopbackServer(std::string reply, std::string endless_tail)
     : reply_(std::move(reply)), endless_tail_(std::move(endless_tail)) {
@@ -94,6 +96,13 @@ void LoopbackServer::serve() {
     close(connection);
   }
 }
+
+SilentLoopbackServer::SilentLoopbackServer() {
+  listener_ = bound_loopback_socket(port_);
+  listen(listener_, 8);
+}
+
+SilentLoopbackServer::~SilentLoopbackServer() { close(listener_); }
 
 int closed_loopback_port() {
   int port = 0;

@@ -11,8 +11,11 @@
 
 namespace dovrin::testing {
 
-// A complete HTTP/1.1 reply with Content-Length and "Connection: close".
-std::string http_reply(int status, const std::string& body);
+// A complete HTTP/1.1 reply with Content-Length and "Connection: close"; `extra_headers`
+// are whole header lines, each ending in CRLF.
+std::string http_reply(int status, const std::string& body, const std::string& extra_headers = {});
+
+std::string loopback_origin(int port);
 
 class LoopbackServer {
  public:
@@ -21,7 +24,7 @@ class LoopbackServer {
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string origin() const { return loopback_origin(port_); }
   // The head of the last request received (request line and headers).
   std::string last_request() const;
 
@@ -36,6 +39,21 @@ class LoopbackServer {
   mutable std::mutex mutex_;
   std::string last_request_;
   std::thread thread_;
+};
+
+// A loopback port that takes connections (the system completes them) and never answers.
+class SilentLoopbackServer {
+ public:
+  SilentLoopbackServer();
+  ~SilentLoopbackServer();
+  SilentLoopbackServer(const SilentLoopbackServer&) = delete;
+  SilentLoopbackServer& operator=(const SilentLoopbackServer&) = delete;
+
+  std::string origin() const { return loopback_origin(port_); }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
 };
 
 // A loopback port with nothing listening on it.

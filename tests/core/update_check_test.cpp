@@ -20,6 +20,7 @@ using testing::data_registry;
 using testing::http_reply;
 using testing::LoopbackServer;
 using testing::read_text;
+using testing::SilentLoopbackServer;
 using testing::TempDir;
 using testing::write_text;
 
@@ -63,6 +64,12 @@ TEST(UpdateCheck, AnswersEveryReplyFormOfTheVersionsPage) {
       {"not found", http_reply(404, "<li>Dovrin: 27.0</li>"), nullptr,
        status(false, false, nullptr, false, "Update check returned HTTP 404")},
       {"cut off mid-body", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<li>Dovrin", nullptr, nullptr},
+      {"an encoding that was not asked for", http_reply(200, "<li>Dovrin: 26.8</li>", "Content-Encoding: gzip\r\n"),
+       nullptr,
+       status(false, false, nullptr, false,
+              "Failed to read update response: the response is encoded (gzip), which was not asked for")},
+      {"the encoding that was asked for", http_reply(200, "<li>Dovrin: 26.8</li>", "Content-Encoding: identity\r\n"),
+       nullptr, status(true, true, "26.8", false, nullptr)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -84,17 +91,29 @@ TEST(UpdateCheck, AnswersEveryReplyFormOfTheVersionsPage) {
   }
 }
 
+// The row of the silent server waits out the check's time-out, which covers every hop
+// together: about 10 s.
 TEST(UpdateCheck, RedirectsThatLeadNowhereSayWhy) {
-  const std::pair<std::string, const char*> cases[] = {
-      {"HTTP/1.1 302 Found\r\nLocation: /software-versions/\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
-       "Failed to check for updates: too many redirects"},
-      {"HTTP/1.1 302 Found\r\nLocation: http://example.invalid/v\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
-       "Failed to check for updates: redirect to http://example.invalid/v refused (only HTTPS addresses are allowed, "
-       "or HTTP on this computer)"},
+  const auto refused = [](const std::string& target) {
+    return "Failed to check for updates: redirect to " + target +
+           " refused (only HTTPS addresses are allowed, or HTTP on this computer)";
   };
-  for (const auto& [reply, error] : cases) {
-    TempDir folder;
-    LoopbackServer server(reply);
+  TempDir folder;
+  const std::string closed_origin = testing::loopback_origin(testing::closed_loopback_port());
+  const Json connection_failure = check_through_cli(closed_origin, folder)["error"];
+  const SilentLoopbackServer silent;
+  const std::pair<std::string, Json> cases[] = {
+      {"/software-versions/", "Failed to check for updates: too many redirects"},
+      {"http://example.invalid/v", refused("http://example.invalid/v")},
+      {"file:///etc/passwd", refused("file:///etc/passwd")},
+      {"ftp://example.com/v", refused("ftp://example.com/v")},
+      {"data:,Dovrin=27.0", refused("data:,Dovrin=27.0")},
+      {closed_origin + "/v", connection_failure},
+      {silent.origin() + "/v", "Failed to check for updates: operation timed out"},
+  };
+  for (const auto& [location, error] : cases) {
+    SCOPED_TRACE(location);
+    LoopbackServer server(http_reply(302, "", "Location: " + location + "\r\n"));
     EXPECT_EQ(check_through_cli(server.origin(), folder), status(false, false, nullptr, false, error));
   }
 }
@@ -110,8 +129,7 @@ TEST(UpdateCheck, AHeadThatNeverEndsTimesOut) {
 
 TEST(UpdateCheck, UnreachableRefusedAndOversizedPagesFailInsideTheRecord) {
   TempDir folder;
-  const Json unreachable =
-      check_through_cli("http://127.0.0.1:" + std::to_string(testing::closed_loopback_port()), folder);
+  const Json unreachable = check_through_cli(testing::loopback_origin(testing::closed_loopback_port()), folder);
   EXPECT_EQ(unreachable["success"], false);
   EXPECT_EQ(unreachable["latestVersion"], nullptr);
   EXPECT_EQ(unreachable["error"].get<std::string>().rfind("Failed to check for updates: ", 0), 0u) << unreachable;
@@ -235,6 +253,28 @@ TEST(UpdateCheck, SkippedVersionIsKeptTrimmedBesideOtherSettings) {
   EXPECT_EQ(failed["success"], false);
   EXPECT_EQ(failed["error"].get<std::string>().rfind("Failed to write update settings: ", 0), 0u) << failed;
   EXPECT_EQ(failed["reason"], nullptr);
+}
+
+TEST(UpdateCheck, OnlyAVersionLikeTextIsSkipped) {
+  TempDir folder;
+  const CommandRegistry registry = data_registry(folder.path());
+  const auto skip = [&](const std::string& version) {
+    return registry.invoke_and_wait("cmd_skip_update_version", Json{{"version", version}}).value();
+  };
+  const auto stored = [&] { return Json::parse(read_text(folder / "update_settings.json"))["skippedUpdateVersion"]; };
+
+  for (const std::string& version : {std::string("v27.0-beta+2"), std::string(64, '9')}) {
+    EXPECT_EQ(skip(version)["success"], true) << version;
+    EXPECT_EQ(stored(), version);
+  }
+  const Json not_a_version = {
+      {"success", false}, {"error", "The update version is not a version number."}, {"reason", nullptr}};
+  for (const std::string& version :
+       {std::string(65, '9'), std::string("beta"), std::string("-26.8"), std::string("26.8/../27"),
+        std::string("26.8 27.0"), std::string("26,8"), std::string("26.8\n\"evil\"")}) {
+    EXPECT_EQ(skip(version), not_a_version) << version;
+    EXPECT_EQ(stored(), std::string(64, '9'));
+  }
 }
 
 }  // namespace
