@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/command_json.h"
 #include "core/commands.h"
-#include "core/json_file.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::vector<std::string> names = fuzzed_commands();
   const std::string& command = names[data[0] % names.size()];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::optional<dovrin::Json> args = dovrin::parse_json(text);
+  const std::optional<dovrin::Json> args = dovrin::parse_command_json(text, nullptr);
   if (!args) return 0;
   const dovrin::CommandResult result = registry().invoke_and_wait(command, *args);
   if (!result.is_ok() && result.error_message().empty()) std::abort();

@@ -6,7 +6,7 @@
 
 #include "app/app_scheme_handler.h"
 #include "core/command_args.h"
-#include "core/json_file.h"
+#include "core/command_json.h"
 
 namespace dovrin::app {
 
@@ -45,7 +45,7 @@ void CommandBridge::run_queued_calls() {
     Json args = nullptr;
     if (!call.args_json.isEmpty()) {
       JsonParseFailure failure;
-      std::optional<Json> parsed = parse_json(call.args_json.toStdString(), &failure);
+      std::optional<Json> parsed = parse_command_json(call.args_json.toStdString(), &failure);
       if (!parsed) {
         const std::string command = call.name.toStdString();
         answer(call.call_id, CommandResult::error(failure.too_deep ? args_too_deep_message(command)

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/json_file.h"
+#include "core/command_json.h"
 #include "core/json_nodes.h"
 #include "core/json_writer.h"
 
@@ -41,7 +41,7 @@ std::string answer_batch_line(const CommandRegistry& registry, std::string_view 
     return answer_line(registry.invoke_parsed(command->text(), request->find("args")));
   }
   JsonParseFailure failure;
-  const std::optional<Json> parsed = parse_json(line, &failure);
+  const std::optional<Json> parsed = parse_command_json(line, &failure);
   if (!parsed && failure.too_deep) {
     return error_line("malformed request line: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   }

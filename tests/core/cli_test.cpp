@@ -49,6 +49,21 @@ TEST(Cli, BatchAnswersOneLinePerRequestAndSurvivesMalformedLines) {
   for (const Json& line : lines) EXPECT_TRUE(line.contains("error")) << line.dump();
 }
 
+TEST(Cli, LoneSurrogateEscapesSaveAsReplacementCharacters) {
+  testing::TempDir folder;
+  const std::string data_dir = folder.path().string();
+  const auto one = run_cli({"--data-dir", data_dir, "cmd_save_app_ui_state", R"({"data":{"note":"a\ud800"}})"});
+  EXPECT_EQ(one.exit_code, 0) << one.err;
+  const auto batch = run_cli({"--data-dir", data_dir, "batch"},
+                             R"({"command":"cmd_save_custom_form_state","args":{"data":{"note":"\udc00b"}}})" "\n"
+                             R"({"command":"cmd_load_app_ui_state"})" "\n"
+                             R"({"command":"cmd_load_custom_form_state"})" "\n");
+  EXPECT_EQ(batch.out,
+            "{\"ok\":null}\n"
+            "{\"ok\":{\"note\":\"a\xEF\xBF\xBD\"}}\n"
+            "{\"ok\":{\"note\":\"\xEF\xBF\xBD" "b\"}}\n");
+}
+
 // Nested arrays `levels` deep: the shape that used to exhaust the stack.
 std::string nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 

@@ -9,6 +9,43 @@ import { launchApp, makeHome, appEnvironment, appPath, cliPath, waitUntil } from
 /** @type {Awaited<ReturnType<typeof launchApp>>} */
 let app;
 
+/**
+ * A fresh app whose system browser only writes down the links it is handed.
+ * @param {Record<string, string>} [env]
+ */
+async function launchWithRecordingBrowser(env = {}) {
+  const home = makeHome();
+  const urls = join(home.root, 'opened-urls.txt');
+  const bin = join(home.root, 'bin');
+  mkdirSync(bin, { recursive: true });
+  writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\necho "$1" >> '${urls}'\n`);
+  chmodSync(join(bin, 'xdg-open'), 0o755);
+  const session = await launchApp({ home, env: { PATH: `${bin}:${process.env.PATH}`, ...env } });
+  const opened = () => (existsSync(urls) ? readFileSync(urls, 'utf8').split('\n').filter(Boolean) : []);
+  return { session, opened };
+}
+
+/**
+ * Has a page script set the location to `url` and waits until the attempt has run its
+ * course: the frame it asked to navigate stops loading.
+ * @param {import('playwright-core').Page} page
+ * @param {string} url
+ */
+async function navigateByScript(page, url) {
+  const cdp = await page.context().newCDPSession(page);
+  let navigatingFrame = '';
+  let stopped = false;
+  cdp.on('Page.frameRequestedNavigation', (event) => { if (event.url === url) navigatingFrame = event.frameId; });
+  cdp.on('Page.frameStoppedLoading', (event) => { if (event.frameId === navigatingFrame) stopped = true; });
+  try {
+    await cdp.send('Page.enable');
+    await page.evaluate((target) => { window.location.href = target; }, url);
+    await waitUntil(() => stopped, { what: `the navigation to ${url} to stop loading` });
+  } finally {
+    await cdp.detach();
+  }
+}
+
 before(async () => { app = await launchApp(); });
 after(async () => { await app?.stop(); });
 
@@ -59,6 +96,19 @@ test('stores and engines answer through the bridge with key order intact', async
 
   const missing = await app.invoke('calculate_custom', { params: {} });
   assert.deepEqual(missing, { ok: false, error: 'invalid args `params` for command `calculate_custom`: missing field `l_in`' });
+});
+
+test('a text holding half a character pair saves through the bridge, the half read as U+FFFD', async () => {
+  const saved = await app.page.evaluate(async () => {
+    const host = await import('./framework/host/host.js');
+    const field = document.createElement('input');
+    field.value = `Lot 7 ${String.fromCharCode(0xd83d)} east ${String.fromCharCode(0xde00)}`;
+    return host.invoke('cmd_save_app_ui_state', { data: { note: field.value } }).then(() => 'saved', (error) => String(error));
+  });
+  assert.equal(saved, 'saved');
+  const expected = { note: 'Lot 7 \ufffd east \ufffd' };
+  assert.deepEqual(JSON.parse(readFileSync(join(app.home.dataFolder, 'app_ui_state.json'), 'utf8')), expected);
+  assert.deepEqual(await app.invoke('cmd_load_app_ui_state'), { ok: true, value: expected });
 });
 
 test('the engines answer through the bridge exactly as through the CLI', async () => {
@@ -114,37 +164,50 @@ test('a failed save reports the system error and answers no path', async () => {
 });
 
 test('the download page opens in the system browser at the vendor origin', async () => {
-  const urls = join(app.home.root, 'opened-urls.txt');
-  const bin = join(app.home.root, 'bin');
-  mkdirSync(bin, { recursive: true });
-  writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\necho "$1" >> '${urls}'\n`);
-  chmodSync(join(bin, 'xdg-open'), 0o755);
-  const browserApp = await launchApp({ env: { PATH: `${bin}:${process.env.PATH}`, DOVRIN_VENDOR_ORIGIN: 'http://127.0.0.1:9' } });
+  const { session: browserApp, opened } = await launchWithRecordingBrowser({ DOVRIN_VENDOR_ORIGIN: 'http://127.0.0.1:9' });
   try {
     assert.deepEqual(await browserApp.invoke('cmd_open_download_page'), { ok: true, value: null });
-    await waitUntil(() => existsSync(urls) && readFileSync(urls, 'utf8').endsWith('\n'), { what: 'xdg-open to be called' });
-    assert.equal(readFileSync(urls, 'utf8').trim(), 'http://127.0.0.1:9/customer-dashboard/?action=index&model=download');
+    assert.deepEqual(await waitUntil(() => opened().length > 0 && opened(), { what: 'xdg-open to be called' }),
+      ['http://127.0.0.1:9/customer-dashboard/?action=index&model=download']);
   } finally {
     await browserApp.stop();
   }
 });
 
 test('navigation away from the app origin is refused', async () => {
-  // The attempt has run its course when the frame it asked to navigate stops loading.
-  const cdp = await app.page.context().newCDPSession(app.page);
-  let navigatingFrame = '';
-  let stopped = false;
-  cdp.on('Page.frameRequestedNavigation', (event) => { if (event.url === 'https://example.com/') navigatingFrame = event.frameId; });
-  cdp.on('Page.frameStoppedLoading', (event) => { if (event.frameId === navigatingFrame) stopped = true; });
-  try {
-    await cdp.send('Page.enable');
-    await app.page.evaluate(() => { window.location.href = 'https://example.com/'; });
-    await waitUntil(() => stopped, { what: 'the navigation to https://example.com/ to stop loading' });
-  } finally {
-    await cdp.detach();
-  }
+  await navigateByScript(app.page, 'https://example.com/');
   assert.equal(app.page.url(), 'app://dovrin/index.html');
   assert.equal(await app.page.evaluate(() => document.documentElement.dataset.startupDone), 'true');
+});
+
+test('only a click by the user opens a web link; a script on its own opens nothing', async () => {
+  const { session, opened } = await launchWithRecordingBrowser();
+  try {
+    await navigateByScript(session.page, 'https://example.com/by-script');
+    const popupClosed = await session.page.evaluate(async () => {
+      const popup = window.open('https://example.com/by-script-window');
+      for (let tries = 0; popup && !popup.closed && tries < 250; tries += 1) await new Promise((r) => setTimeout(r, 20));
+      return popup?.closed;
+    });
+    assert.equal(popupClosed, true, 'the new window has been dealt with');
+
+    await session.page.evaluate(() => {
+      const link = document.createElement('a');
+      link.href = 'https://example.com/clicked';
+      link.textContent = 'Vendor site';
+      Object.assign(link.style, { position: 'fixed', inset: '0', zIndex: '2147483647', background: 'white' });
+      document.body.append(link);
+    });
+    // Through the display, as a user's click comes; input sent over the debugging port
+    // would bypass the host.
+    const [windowId] = execFileSync('xdotool', ['search', '--onlyvisible', '--pid', String(session.child.pid)], { encoding: 'utf8' })
+      .trim().split('\n');
+    execFileSync('xdotool', ['mousemove', '--window', windowId, '40', '40', 'click', '1']);
+    assert.deepEqual(await waitUntil(() => opened().length > 0 && opened(), { what: 'xdg-open to be called' }),
+      ['https://example.com/clicked']);
+  } finally {
+    await session.stop();
+  }
 });
 
 test('a second start brings the running window forward and exits', async () => {
