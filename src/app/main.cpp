@@ -110,6 +110,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   start_without_sandbox_as_root();
+  let_oversized_writes_fail();
   app::register_app_scheme();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dovrin"));

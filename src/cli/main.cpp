@@ -14,11 +14,12 @@
 #include <unistd.h>
 #endif
 
+#include "core/atomic_file.h"
 #include "core/command_args.h"
 #include "core/command_batch.h"
+#include "core/command_json.h"
 #include "core/commands.h"
 #include "core/data_folder.h"
-#include "core/json_file.h"
 #include "core/path_text.h"
 #include "net/qt_http_client.h"
 
@@ -47,7 +48,7 @@ int run_one(const CommandRegistry& registry, const std::string& command, const s
   if (!registry.contains(command)) return usage_error("unknown command `" + command + "`");
   const bool no_arguments = args_text.find_first_not_of(" \t\r\n") == std::string::npos;
   dovrin::JsonParseFailure failure;
-  const std::optional<Json> args = no_arguments ? Json(nullptr) : dovrin::parse_json(args_text, &failure);
+  const std::optional<Json> args = no_arguments ? Json(nullptr) : dovrin::parse_command_json(args_text, &failure);
   if (!args && !failure.too_deep) return usage_error("the arguments are not valid JSON");
   if (!args) {
     std::cerr << dovrin::args_too_deep_message(command) << "\n";
@@ -96,6 +97,7 @@ int run_batch(const CommandRegistry& registry) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dovrin::let_oversized_writes_fail();
   std::vector<std::string> words(argv + 1, argv + argc);
   dovrin::Platform platform;
   platform.data_dir = dovrin::default_data_dir();

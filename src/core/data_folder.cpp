@@ -1,6 +1,9 @@
 #include "core/data_folder.h"
 
+#include "core/path_text.h"
+
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <system_error>
 
@@ -49,6 +52,10 @@ std::filesystem::path data_dir_from(const EnvironmentLookup& environment) {
 }
 
 std::filesystem::path default_data_dir() { return data_dir_from(process_environment); }
+
+void report_skipped_data_file(const std::filesystem::path& file, std::string_view reason) {
+  std::cerr << "Skipped " << path_text(file) << ": " << reason << '\n';
+}
 
 void ensure_data_dir(const std::filesystem::path& data_dir) {
   std::error_code ignored;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace dovrin {
 
@@ -20,5 +21,9 @@ std::filesystem::path default_data_dir();
 // Creates the folder with its parents when missing. A failure is left to show up as
 // the error of the read or write that follows.
 void ensure_data_dir(const std::filesystem::path& data_dir);
+
+// Says on standard error why a file of the data folder was passed over (a pipe, a file
+// over the size cap, a damaged store), since the user only sees it missing.
+void report_skipped_data_file(const std::filesystem::path& file, std::string_view reason);
 
 }  // namespace dovrin

@@ -151,10 +151,10 @@ std::optional<std::string> pretty_json(const Json& value, std::string* error) {
   }
 }
 
-std::optional<Json> read_json_file(const std::filesystem::path& file) {
-  const std::optional<std::string> text = read_whole_file(file);
+std::optional<Json> read_json_file(const std::filesystem::path& file, std::string* error) {
+  const std::optional<std::string> text = read_whole_file(file, error);
   if (!text) return std::nullopt;
-  return parse_json(*text);
+  return parse_json(*text, error);
 }
 
 std::optional<std::string> write_json_file(const std::filesystem::path& file, const Json& value,

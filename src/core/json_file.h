@@ -32,8 +32,9 @@ std::optional<Json> parse_json(std::string_view text, std::string* error = nullp
 // (a text that is not UTF-8).
 std::optional<std::string> pretty_json(const Json& value, std::string* error = nullptr);
 
-// The parsed file, or nullopt when it cannot be read or is not JSON.
-std::optional<Json> read_json_file(const std::filesystem::path& file);
+// The parsed file, or nullopt, with the reason in `error`, when it cannot be read or is
+// not JSON.
+std::optional<Json> read_json_file(const std::filesystem::path& file, std::string* error = nullptr);
 
 // The message prefixes of one kind of save, each ending in ": ".
 struct SaveFailureTexts {

@@ -192,8 +192,12 @@ std::vector<PresetData> load_profiles(const std::filesystem::path& data_dir) {
   if (error) return profiles;
   for (const std::filesystem::directory_entry& entry : entries) {
     if (entry.path().extension() != ".json") continue;
-    const std::optional<std::string> text = read_whole_file(entry.path());
-    if (!text) continue;
+    std::string unreadable;
+    const std::optional<std::string> text = read_whole_file(entry.path(), &unreadable);
+    if (!text) {
+      report_skipped_data_file(entry.path(), unreadable);
+      continue;
+    }
     std::string ignored;
     if (std::optional<PresetData> profile = parse_preset(*text, ignored)) profiles.push_back(std::move(*profile));
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/data_folder.h"
 #include "core/first_run_defaults.h"
@@ -62,7 +64,13 @@ std::filesystem::path store_path(const std::filesystem::path& data_dir, const St
 Json load_store(const std::filesystem::path& data_dir, Store store) {
   const StoreFile& file = store_file(store);
   ensure_data_dir(data_dir);
-  if (std::optional<Json> stored = read_json_file(store_path(data_dir, file))) return std::move(*stored);
+  const std::filesystem::path path = store_path(data_dir, file);
+  std::string error;
+  if (std::optional<Json> stored = read_json_file(path, &error)) return std::move(*stored);
+  // Missing is the usual first start; anything else loads the default too, and stays on
+  // disk until the user saves.
+  std::error_code ignored;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) report_skipped_data_file(path, error);
   return file.builtin_default();
 }
 

@@ -3,6 +3,7 @@
 // Runs dovrin-cli as a child process with the given standard input, for tests of
 // what a caller of the CLI actually sees.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct CliRun {
   std::string err;
 };
 
-CliRun run_cli(const std::vector<std::string>& arguments, const std::string& input = "");
+// `in_child` runs in the child before the CLI starts (a resource limit, say).
+CliRun run_cli(const std::vector<std::string>& arguments, const std::string& input = "",
+               const std::function<void()>& in_child = {});
 
 }  // namespace dovrin::testing
