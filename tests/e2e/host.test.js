@@ -2,7 +2,7 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { chmodSync, mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { chmodSync, lstatSync, mkdirSync, readFileSync, symlinkSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, makeHome, appEnvironment, appPath, cliPath, waitUntil } from './harness.js';
 
@@ -220,6 +220,28 @@ test('a second start brings the running window forward and exits', async () => {
   assert.equal(code, 0);
   await app.page.waitForFunction(() => document.documentElement.dataset.secondInstance === 'seen', null, { timeout: 5000 });
   assert.equal(app.child.exitCode, null, 'the first instance keeps running');
+});
+
+test('a pipe and a link to an endless device in the data folder leave the start alone; a save onto a pipe is refused', async () => {
+  const home = makeHome();
+  mkdirSync(home.dataFolder, { recursive: true });
+  execFileSync('mkfifo', [join(home.dataFolder, 'Stuck.json')]);
+  symlinkSync('/dev/zero', join(home.dataFolder, 'Zero.json'));
+  const session = await launchApp({ home });
+  try {
+    // Started, with the first start's sample profiles beside the skipped entries.
+    const listed = await session.invoke('cmd_load_presets');
+    assert.ok(listed.ok && Array.isArray(listed.value) && listed.value.length > 0, JSON.stringify(listed).slice(0, 200));
+    assert.match(session.stderr(), /Skipped \S*Stuck\.json: not a regular file/);
+    const pipe = join(home.root, 'report.pdf');
+    execFileSync('mkfifo', [pipe]);
+    session.answerDialogs([pipe]);
+    assert.deepEqual(await session.invoke('cmd_save_buoyancy_report_pdf', { defaultFileName: 'B.pdf', pdfBytes: [37] }),
+      { ok: false, error: 'Failed to save buoyancy report: not a regular file' });
+    assert.ok(lstatSync(pipe).isFIFO());
+  } finally {
+    await session.stop();
+  }
 });
 
 test('SIGTERM ends the app cleanly and web storage survives the restart', async () => {
