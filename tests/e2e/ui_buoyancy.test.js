@@ -131,3 +131,63 @@ test('metric: unit weights in kg/m³ and dimensions in m and mm, and back withou
   assert.deepEqual(await values(), ['62.4', '4000', '8', '9']);
   assert.equal((await texts(['buoyancy-margin']))[0], '+2.3% / +900 LB');
 });
+
+test('a failing structure shows the extension and the fill that pass; "Use" makes it pass; the PDF has the To Pass section', async () => {
+  const answers = ['buoyancy-required-extension', 'buoyancy-required-fill'];
+  const useDisabled = () => app.page.evaluate(() => ['use-buoyancy-extension-btn', 'use-buoyancy-fill-btn']
+    .map((id) => /** @type {HTMLButtonElement} */ (document.getElementById(id)).disabled));
+  assert.deepEqual(await texts(['buoyancy-status', ...answers]), ['PASSED', '—', '—']);
+  assert.deepEqual(await useDisabled(), [true, true]);
+
+  await typeInto(app.page, '#buoyancy-base-extension', '0');
+  await typeInto(app.page, '#buoyancy-base-thickness', '6');
+  assert.deepEqual(await texts(['buoyancy-status', ...answers, 'buoyancy-required-extension-label', 'buoyancy-required-fill-label']),
+    ['FAILED', '38 in', '11 in', 'Base Extension to Pass', 'Concrete Fill to Pass']);
+  assert.deepEqual(await useDisabled(), [false, false]);
+
+  const folder = mkdtempSync(join(home.root, 'to-pass-'));
+  const target = join(folder, 'failing.pdf');
+  app.answerDialogs([target]);
+  await click(app.page, '#export-buoyancy-report-btn');
+  await waitForExportStatus(`Saved PDF: ${target}`);
+  const text = execFileSync('pdftotext', ['-layout', target, '-'], { encoding: 'utf8' });
+  for (const expected of ['To Pass', '38 in', '11 in', 'Smallest value that meets the required safety factor, other inputs unchanged']) {
+    assert.ok(text.includes(expected), `the PDF shows ${expected}`);
+  }
+
+  await click(app.page, '#use-buoyancy-extension-btn');
+  assert.deepEqual(await texts(['buoyancy-status', ...answers]), ['PASSED', '—', '—']);
+  assert.equal(await app.page.evaluate(() => /** @type {HTMLInputElement} */ (document.getElementById('buoyancy-base-extension')).value), '38');
+
+  // In ground, light concrete in a tall structure: the fill.
+  await click(app.page, '#clear-buoyancy-btn');
+  await click(app.page, '[data-buoyancy-environment-value="ground"]');
+  await typeInto(app.page, '#buoyancy-concrete-weight-cy', '2000');
+  await typeInto(app.page, '#buoyancy-water-height', '14');
+  await typeInto(app.page, '#buoyancy-base-extension', '3');
+  assert.deepEqual(await texts(answers), ['12 in', '73.5 in']);
+  await click(app.page, '#use-buoyancy-fill-btn');
+  assert.deepEqual(await texts(['buoyancy-status', ...answers]), ['PASSED', '—', '—']);
+  assert.equal(await app.page.evaluate(() => /** @type {HTMLInputElement} */ (document.getElementById('buoyancy-concrete-fill')).value), '73.5');
+  // So light that a wider base adds more uplift than weight, and no fill fits: the reasons show and "Use" is off.
+  await typeInto(app.page, '#buoyancy-concrete-weight-cy', '100');
+  await typeInto(app.page, '#buoyancy-soil-weight', '0');
+  assert.deepEqual(await texts([...answers, 'buoyancy-required-extension-reason', 'buoyancy-required-fill-reason']), ['Not reachable', 'Not reachable',
+    'A wider base adds more uplift than weight', 'Needs fill deeper than the structure height of 14 ft']);
+  assert.deepEqual(await useDisabled(), [true, true]);
+
+  // Metric: answers on the 10 mm grid in the field's unit.
+  const setUnitSystem = (/** @type {string} */ system) => app.page.evaluate(
+    (unitSystem) => import('./framework/settings/settings_store.js').then(({ updateSettings }) => { updateSettings({ unitSystem }); }), system);
+  await click(app.page, '#clear-buoyancy-btn');
+  await setUnitSystem('metric');
+  await typeInto(app.page, '#buoyancy-base-extension', '0');
+  await typeInto(app.page, '#buoyancy-base-thickness', '150');
+  const [extension, fill] = await texts(answers);
+  assert.match(extension, /^\d+0 mm$/);
+  assert.match(fill, /^\d+0 mm$/);
+  await click(app.page, '#use-buoyancy-extension-btn');
+  assert.deepEqual(await texts(['buoyancy-status', ...answers]), ['PASSED', '—', '—']);
+  await setUnitSystem('imperial');
+  await click(app.page, '#clear-buoyancy-btn');
+});

@@ -1,10 +1,12 @@
 // The Buoyancy tab's reports: the plain text for the clipboard, the sections of the PDF
 // report and the report's file names. No DOM here.
+import { fixSizeText } from './fix_sizing.js';
 
 /** @typedef {import('./buoyancy_model.js').BuoyancyValues} BuoyancyValues */
 /** @typedef {import('./buoyancy_model.js').BuoyancyResult} BuoyancyResult */
 /** @typedef {import('./buoyancy_model.js').BreakdownRow} BreakdownRow */
 /** @typedef {import('./buoyancy_format.js').BuoyancyFormats} BuoyancyFormats */
+/** @typedef {import('./fix_sizing.js').ToPass} ToPass */
 
 /**
  * Everything a report is made of.
@@ -13,6 +15,7 @@
  * @property {BuoyancyResult} result
  * @property {BreakdownRow[]} rows
  * @property {BuoyancyFormats} formats
+ * @property {ToPass} toPass what would make a failing structure pass
  * @property {string} date today in the local short date form
  */
 
@@ -27,6 +30,15 @@ const COMPUTED_GEOMETRY_ROWS = 8;
 const conditionName = (values) => (values.environment === 'ground' ? 'In Ground' : 'In Water');
 /** @param {BuoyancyValues} values */
 const shapeName = (values) => (values.shape === 'rectangular' ? 'Rectangular' : 'Round');
+
+/** @param {ToPass} toPass */
+function toPassLines(toPass) {
+  return toPass.passes ? ['Passes as designed'] : [
+    `Base extension to pass: ${fixSizeText(toPass.baseExtension)}`,
+    `Concrete fill to pass: ${fixSizeText(toPass.concreteFill)}`,
+    'Smallest value that meets the required safety factor, other inputs unchanged',
+  ];
+}
 
 /** @param {BreakdownRow} row @param {BuoyancyFormats} formats */
 export function breakdownLine(row, formats) {
@@ -63,7 +75,7 @@ function waterLines(values, formats) {
  * The clipboard report, lines joined by a line feed.
  * @param {BuoyancyReportInput} input
  */
-export function buoyancyTextReport({ values, result, rows, formats, date }) {
+export function buoyancyTextReport({ values, result, rows, formats, toPass, date }) {
   const ground = values.environment === 'ground';
   const marginWeight = formats.weight(Math.abs(result.margin));
   return [
@@ -98,6 +110,9 @@ export function buoyancyTextReport({ values, result, rows, formats, date }) {
       ? 'Calculated resisting force exceeds the uplift check, so the structure is not expected to float for the entered assumptions.'
       : 'Calculated resisting force does not exceed the uplift check. The structure may float and the design should be revised.'}`,
     '',
+    'To Pass',
+    ...toPassLines(toPass),
+    '',
     'Assumptions and Review Notes',
     'This report is a calculation summary for engineering review.',
     ground
@@ -115,7 +130,7 @@ export function buoyancyTextReport({ values, result, rows, formats, date }) {
  * @param {BuoyancyReportInput} input
  * @returns {ReportSection[]}
  */
-export function buoyancyReportSections({ values, result, rows, formats, date }) {
+export function buoyancyReportSections({ values, result, rows, formats, toPass, date }) {
   const ground = values.environment === 'ground';
   const geometryRows = rows
     .filter((row) => GEOMETRY_WORDS.some((word) => row.label.toLowerCase().includes(word)))
@@ -152,6 +167,7 @@ export function buoyancyReportSections({ values, result, rows, formats, date }) 
       `Safety margin: ${result.passed ? '+' : '-'}${formats.weight(Math.abs(result.margin))}`,
       `${result.passed ? 'Passing' : 'Failing'} margin: ${formats.percent(result.marginPercent)}`,
     ]),
+    section('To Pass', toPassLines(toPass)),
     section('Calculation Detail', rows.map((row) => breakdownLine(row, formats)), 'detail'),
     section('Assumptions and Exclusions', [
       ground

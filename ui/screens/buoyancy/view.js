@@ -1,5 +1,5 @@
 // The Buoyancy tab: inputs, shape and condition toggles, wall openings, the summary with
-// PASSED or FAILED, the breakdown table, and the Copy / PDF / Printable exports. Nothing is
+// PASSED or FAILED and the extension or fill that would pass, the breakdown table, and the Copy / PDF / Printable exports. Nothing is
 // stored: every build shows the defaults. Each computation also rebuilds the text report and
 // both PDF documents so that the exports match the screen.
 import { element, button, linkStylesheet } from '../../framework/widgets/dom.js';
@@ -19,6 +19,8 @@ import { buoyancyPdfFileName, buoyancyReportName, buoyancyReportSections, buoyan
 import { buoyancyPdf } from './buoyancy_pdf.js';
 import { createOpeningsPanel } from './openings_view.js';
 import { createReportExports } from './report_export.js';
+import { sizeToPass } from './fix_sizing.js';
+import { createToPassPanel } from './to_pass_view.js';
 import { selectTextOnEntry } from './field_focus.js';
 
 /** @typedef {import('./buoyancy_model.js').DimensionKey} DimensionKey */
@@ -124,6 +126,13 @@ export function buildBuoyancyView(pane) {
   const uplift = summaryTile('buoyancy-uplift', 'buoyancy-uplift-label', 'Uplift Force');
   const downward = summaryTile('buoyancy-downward', 'buoyancy-downward-label', 'Structure Weight');
   const margin = summaryTile('buoyancy-margin', 'buoyancy-margin-label', 'PASSED BY');
+  const toPass = createToPassPanel((key, fix) => {
+    const dimension = dimensions.find((candidate) => candidate.key === key);
+    if (!dimension) return;
+    dimension.input.value = fix.text;
+    refreshMeasurementField(dimension.input);
+    dimension.input.dispatchEvent(new Event('input', { bubbles: true }));
+  });
   const warning = element('p', { className: 'buoyancy-warning', attributes: { id: 'buoyancy-warning' } });
   const exportButton = (/** @type {string} */ id, /** @type {string} */ text, /** @type {string} */ icon) => button({
     className: 'btn buoyancy-export-btn', attributes: { id }, children: [...(icon ? [iconElement(icon, 14)] : []), element('span', { text })],
@@ -137,6 +146,7 @@ export function buildBuoyancyView(pane) {
   const summary = element('section', { className: 'buoyancy-card buoyancy-summary', children: [
     status,
     element('div', { className: 'buoyancy-summary-tiles', children: [uplift.tile, downward.tile, margin.tile] }),
+    toPass.panel,
     warning,
     element('div', { className: 'buoyancy-exports', children: [copy, pdf, printable] }),
     exportStatus,
@@ -188,15 +198,18 @@ export function buildBuoyancyView(pane) {
     soil.unit.textContent = metric ? 'kg/m³' : 'pcf';
     concrete.unit.textContent = metric ? 'kg/m³' : 'lb/CY';
 
-    const values = readBuoyancyValues({
+    /** @type {import('./buoyancy_model.js').BuoyancyForm} */
+    const form = {
       jobName: jobName.value, structureNumber: structureNumber.value,
       shape: /** @type {BuoyancyShape} */ (shape.input.value), environment: /** @type {BuoyancyEnvironment} */ (environment.input.value),
       unitSystem: settings.unitSystem,
       dimensions: /** @type {Record<DimensionKey, { text: string, unit: string }>} */ (Object.fromEntries(dimensions.map((dimension) => [dimension.key, { text: dimension.input.value, unit: dimension.select.value }]))),
       waterWeight: water.input.value, concreteWeight: concrete.input.value, soilWeight: soil.input.value, safetyFactor: safety.input.value,
       openings: openings.read(),
-    });
+    };
+    const values = readBuoyancyValues(form);
     const result = computeBuoyancy(values);
+    const fixes = sizeToPass(form);
     const { unit, step } = displayWeight(settings);
     const formats = buoyancyFormats({ unitSystem: settings.unitSystem, weightUnit: unit, weightStep: step });
     const rows = breakdownRows(values, result, { lengthText: formats.length, volumeUnit: formats.volumeUnit });
@@ -211,6 +224,7 @@ export function buildBuoyancyView(pane) {
     margin.caption.textContent = result.passed ? 'PASSED BY' : 'FAILED BY';
     margin.value.textContent = formats.margin(result);
     margin.tile.classList.toggle('failed', !result.passed);
+    toPass.show(fixes);
     warning.textContent = showable ? '' : TOO_LARGE_TO_COMPUTE;
     warning.hidden = showable;
     breakdownBody.replaceChildren(...rows.map((row) => element('tr', { children: [
@@ -221,7 +235,7 @@ export function buildBuoyancyView(pane) {
     openings.refreshRows();
     remember();
 
-    const input = { values, result, rows, formats, date: new Date().toLocaleDateString() };
+    const input = { values, result, rows, formats, toPass: fixes, date: new Date().toLocaleDateString() };
     /** @type {import('./buoyancy_pdf.js').BuoyancyPdfInput} */
     const report = {
       jobName: values.jobName, structureNumber: values.structureNumber, passed: result.passed,

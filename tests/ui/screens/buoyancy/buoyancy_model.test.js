@@ -5,6 +5,7 @@ import {
 } from '../../../../ui/screens/buoyancy/buoyancy_model.js';
 import { buoyancyFormats, convertDimensionText, dimensionText, perCubicFootText, perCubicYardText } from '../../../../ui/screens/buoyancy/buoyancy_format.js';
 import { buoyancyTextReport } from '../../../../ui/screens/buoyancy/buoyancy_report.js';
+import { sizeToPass } from '../../../../ui/screens/buoyancy/fix_sizing.js';
 
 const IMPERIAL = buoyancyFormats({ unitSystem: 'imperial', weightUnit: 'lb', weightStep: 1 });
 const METRIC = buoyancyFormats({ unitSystem: 'metric', weightUnit: 'kg', weightStep: 1 });
@@ -20,11 +21,12 @@ function form(changes = {}, dimensions = {}) {
 }
 
 function run(changes, dimensions, formats = IMPERIAL) {
-  const values = readBuoyancyValues(form(changes, dimensions));
+  const typed = form(changes, dimensions);
+  const values = readBuoyancyValues(typed);
   const result = computeBuoyancy(values);
   const rows = breakdownRows(values, result, { lengthText: formats.length, volumeUnit: formats.volumeUnit });
   const shown = Object.fromEntries(rows.map((row) => [row.label, formats.value(row.value, row.kind)]));
-  return { values, result, rows, shown };
+  return { values, result, rows, shown, toPass: sizeToPass(typed) };
 }
 
 const feet = (text) => ({ text, unit: 'feet' });
@@ -138,9 +140,9 @@ test('dimension texts: 3 decimals in ft and m, 1 in in, cm and mm, snapped near 
 });
 
 test('dimensions too large for a double: a clear flag, and no NaN or Infinity in any text', () => {
-  const { values, result, rows } = run({ environment: 'ground' }, { diameter: feet('1e200'), waterHeight: feet('1e200') });
+  const { values, result, rows, toPass } = run({ environment: 'ground' }, { diameter: feet('1e200'), waterHeight: feet('1e200') });
   assert.equal(isShowableResult(result), false);
   assert.equal(isShowableResult(run({}, {}).result), true);
-  const text = buoyancyTextReport({ values, result, rows, formats: IMPERIAL, date: '1/2/2027' });
+  const text = buoyancyTextReport({ values, result, rows, formats: IMPERIAL, toPass, date: '1/2/2027' });
   assert.doesNotMatch(text, /NaN|Infinity|∞/);
 });

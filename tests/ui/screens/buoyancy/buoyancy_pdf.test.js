@@ -8,20 +8,27 @@ import { MISSING_CHARACTER, pdfFile, pdfText, pdfNumber, roundedPath, textWidth,
 import { buoyancyPdf, titleCase } from '../../../../ui/screens/buoyancy/buoyancy_pdf.js';
 import { DIMENSIONS, breakdownRows, computeBuoyancy, readBuoyancyValues } from '../../../../ui/screens/buoyancy/buoyancy_model.js';
 import { buoyancyFormats } from '../../../../ui/screens/buoyancy/buoyancy_format.js';
-import { buoyancyPdfFileName, buoyancyReportName, buoyancyReportSections } from '../../../../ui/screens/buoyancy/buoyancy_report.js';
+import { buoyancyPdfFileName, buoyancyReportName, buoyancyReportSections, buoyancyTextReport } from '../../../../ui/screens/buoyancy/buoyancy_report.js';
+import { sizeToPass } from '../../../../ui/screens/buoyancy/fix_sizing.js';
 
 const FORMATS = buoyancyFormats({ unitSystem: 'imperial', weightUnit: 'lb', weightStep: 1 });
 
-/** The report of the default structure, changed by `changes`, in the units of `formats`. */
-function report(changes = {}, formats = FORMATS) {
-  const values = readBuoyancyValues({
+/** The form of the default structure, changed by `changes` and `dimensions`. */
+function reportForm(changes = {}, dimensions = {}) {
+  return {
     jobName: '', structureNumber: '', shape: 'round', environment: 'water', unitSystem: 'imperial',
-    dimensions: Object.fromEntries(DIMENSIONS.map((d) => [d.key, { text: String(d.value), unit: d.unit }])),
+    dimensions: { ...Object.fromEntries(DIMENSIONS.map((d) => [d.key, { text: String(d.value), unit: d.unit }])), ...dimensions },
     waterWeight: '62.4', concreteWeight: '4000', soilWeight: '100', safetyFactor: '10', openings: [], ...changes,
-  });
+  };
+}
+
+/** The report of the default structure, changed by `changes` and `dimensions`, in the units of `formats`. */
+function report(changes = {}, formats = FORMATS, dimensions = {}) {
+  const form = reportForm(changes, dimensions);
+  const values = readBuoyancyValues(form);
   const result = computeBuoyancy(values);
   const rows = breakdownRows(values, result, { lengthText: formats.length, volumeUnit: formats.volumeUnit });
-  const sections = buoyancyReportSections({ values, result, rows, formats, date: '12/16/2026' });
+  const sections = buoyancyReportSections({ values, result, rows, formats, toPass: sizeToPass(form), date: '12/16/2026' });
   return { jobName: values.jobName, structureNumber: values.structureNumber, passed: result.passed, marginPercent: formats.percent(result.marginPercent), sections };
 }
 
@@ -151,7 +158,7 @@ test('the buoyancy report: page count of a long breakdown, page numbers, running
   assert.ok(dark[0].includes('q 0.92 0.44 0.44 RG 0.9 w 402 644 m'));
   assert.ok(light[0].includes('0.58 0 0 rg') && light[0].includes('(Failed) Tj'));
   const bars = [...dark.join('\n').matchAll(/q (\S+ \S+ \S+) rg 50 \S+ m[^\n]*\nq (\S+ \S+ \S+) RG[^\n]*\nBT \/F2 11 Tf (\S+ \S+ \S+) rg [^(]*\(([^)]*)\)/g)];
-  assert.equal(bars.length, 10);
+  assert.equal(bars.length, 11);
   assert.deepEqual(bars.find((bar) => bar[4] === '8. Pass / Fail Evaluation').slice(1, 4), ['1 0.92 0.92', '0.74 0.28 0.28', '0.58 0.1 0.1']);
   assert.deepEqual(bars[0].slice(1, 4), ['0.91 0.95 1', '0.68 0.76 0.9', '0.08 0.14 0.24']);
   assert.ok(dark[0].includes('(Lift \\(Station\\) \\\\ 4) Tj'), 'the job name escaped');
@@ -184,4 +191,30 @@ test('report and file names', () => {
   assert.deepEqual(sections[5].lines.map((line) => line.split(':')[0]), ['Outside Diameter', 'Base Diameter', 'Displaced Area', 'Water Displacement',
     'Inside Circumference', 'Wall Concrete Volume', 'Base Concrete Volume', 'Total Concrete Volume']);
   assert.deepEqual(sections[7].lines, ['Result: Passed', 'Safety margin: +900 LB', 'Passing margin: 2.3%']);
+});
+
+test('the To Pass section: both answers and the note when failing, "Passes as designed" when passing, in the PDF and the text report', () => {
+  const failing = report({}, FORMATS, { baseExtension: { text: '0', unit: 'inches' }, baseThickness: { text: '6', unit: 'inches' } });
+  const titles = failing.sections.map((section) => section.title);
+  assert.equal(titles[titles.indexOf('Pass / Fail Evaluation') + 1], 'To Pass');
+  assert.deepEqual(failing.sections.find((section) => section.title === 'To Pass').lines, ['Base extension to pass: 38 in', 'Concrete fill to pass: 11 in',
+    'Smallest value that meets the required safety factor, other inputs unchanged']);
+  const text = extractedText(buoyancyPdf(failing, true));
+  for (const shown of ['9. To Pass', 'Base Extension To Pass 38 in', 'Concrete Fill To Pass 11 in', 'Smallest value that meets the required safety factor, other inputs unchanged',
+    '10. Calculation Detail']) {
+    assert.ok(text.includes(shown), `the PDF shows ${shown}`);
+  }
+  assert.deepEqual(report().sections.find((section) => section.title === 'To Pass').lines, ['Passes as designed']);
+
+  const clipboard = (dimensions) => {
+    const typed = reportForm({}, dimensions);
+    const values = readBuoyancyValues(typed);
+    const result = computeBuoyancy(values);
+    const rows = breakdownRows(values, result, { lengthText: FORMATS.length, volumeUnit: FORMATS.volumeUnit });
+    return buoyancyTextReport({ values, result, rows, formats: FORMATS, toPass: sizeToPass(typed), date: '12/16/2026' });
+  };
+  const between = (whole) => whole.slice(whole.indexOf('\nStatus: '), whole.indexOf('\nAssumptions and Review Notes')).split('\n').slice(4);
+  assert.deepEqual(between(clipboard({ baseExtension: { text: '0', unit: 'inches' }, baseThickness: { text: '6', unit: 'inches' } })), [
+    'To Pass', 'Base extension to pass: 38 in', 'Concrete fill to pass: 11 in', 'Smallest value that meets the required safety factor, other inputs unchanged', '']);
+  assert.deepEqual(between(clipboard({})), ['To Pass', 'Passes as designed', '']);
 });
