@@ -9,7 +9,7 @@ APT_PACKAGES=(
   nlohmann-json3-dev libre2-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils
-  poppler-utils qpdf fonts-dejavu-core
+  poppler-utils qpdf fonts-dejavu-core python3-ezdxf
   chromium
   librsvg2-bin dpkg-dev lintian desktop-file-utils
 )

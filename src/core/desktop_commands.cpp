@@ -18,6 +18,7 @@ const FileFilter kProfileFilter{"Calculator Profile", "calc"};
 const FileFilter kLegacyProfileFilter{"Legacy JSON Profile", "json"};
 const FileFilter kPipeFilter{"Pipe Files", "csv"};
 const FileFilter kPdfFilter{"PDF Report", "pdf"};
+const FileFilter kDxfFilter{"DXF Drawing", "dxf"};
 
 CommandResult needs_desktop(const CommandArgs& args) {
   return CommandResult::error("`" + args.command() + "` needs the Dovrin desktop app.");
@@ -27,12 +28,13 @@ Json path_or_null(const std::optional<std::filesystem::path>& path) {
   return path ? Json(path_text(*path)) : Json(nullptr);
 }
 
-// A save dialog followed by an atomic write of `bytes`; null when cancelled.
+// A save dialog followed by an atomic write of `bytes`; null when cancelled. A chosen name
+// without an extension gets `missing_extension` (none when empty).
 CommandResult save_through_dialog(FileDialogs& dialogs, FileDialogRequest request, std::string_view bytes,
-                                  bool add_csv_extension, std::string_view failure_prefix) {
+                                  std::string_view missing_extension, std::string_view failure_prefix) {
   std::optional<std::filesystem::path> chosen = dialogs.ask(request);
   if (!chosen) return CommandResult::ok(nullptr);
-  if (add_csv_extension && !chosen->has_extension()) chosen->replace_extension(".csv");
+  if (!missing_extension.empty() && !chosen->has_extension()) chosen->replace_extension(missing_extension);
   if (auto error = write_file_atomically(*chosen, bytes)) {
     return CommandResult::error(std::string(failure_prefix) + *error);
   }
@@ -43,7 +45,7 @@ void register_dialog_commands(CommandRegistry& registry, FileDialogs* dialogs) {
   if (!dialogs) {
     for (const char* name : {"cmd_pick_export_profile_file", "cmd_pick_import_profile_file",
                              "cmd_save_pipe_takeoff_csv", "cmd_load_pipe_takeoff_csv",
-                             "cmd_save_buoyancy_report_pdf"}) {
+                             "cmd_save_buoyancy_report_pdf", "cmd_save_top_drawing_dxf"}) {
       registry.add(name, needs_desktop);
     }
     return;
@@ -60,7 +62,7 @@ void register_dialog_commands(CommandRegistry& registry, FileDialogs* dialogs) {
   registry.add("cmd_save_pipe_takeoff_csv", [dialogs](const CommandArgs& args) {
     const std::string default_name = args.string("defaultFileName");
     const std::string csv = args.string("csvText");
-    return save_through_dialog(*dialogs, {Kind::Save, "Export Pipes", {kPipeFilter}, default_name}, csv, true,
+    return save_through_dialog(*dialogs, {Kind::Save, "Export Pipes", {kPipeFilter}, default_name}, csv, ".csv",
                                "Failed to save pipe takeoff CSV: ");
   });
   registry.add("cmd_load_pipe_takeoff_csv", [dialogs](const CommandArgs&) {
@@ -81,7 +83,13 @@ void register_dialog_commands(CommandRegistry& registry, FileDialogs* dialogs) {
     const std::vector<std::uint8_t> pdf = args.bytes("pdfBytes");
     const std::string_view bytes(reinterpret_cast<const char*>(pdf.data()), pdf.size());
     return save_through_dialog(*dialogs, {Kind::Save, "Save Buoyancy Report", {kPdfFilter}, default_name}, bytes,
-                               false, "Failed to save buoyancy report: ");
+                               "", "Failed to save buoyancy report: ");
+  });
+  registry.add("cmd_save_top_drawing_dxf", [dialogs](const CommandArgs& args) {
+    const std::string default_name = args.string("defaultFileName");
+    const std::string dxf = args.string("dxfText");
+    return save_through_dialog(*dialogs, {Kind::Save, "Export Top Drawing", {kDxfFilter}, default_name}, dxf, ".dxf",
+                               "Failed to save top drawing: ");
   });
 }
 

@@ -1,10 +1,13 @@
 // The Tops tab in the real app: placement of top openings with the hole spec and drawing,
-// typed offsets, hole rounding, the opening presets shared with the host's file, structure
-// sizes, loading a top from another workspace, and the placement kept across a restart.
+// its DXF export, typed offsets, hole rounding, the opening presets shared with the host's
+// file, structure sizes, loading a top from another workspace, and the placement kept
+// across a restart.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
 import { launchApp, makeHome, waitUntil } from './harness.js';
 import { click, typeInto } from '../ui/support/scenarios.js';
+import { readDxfFiles } from '../ui/support/dxf_reader.js';
 
 const home = makeHome();
 /** @type {Awaited<ReturnType<typeof launchApp>>} */
@@ -49,6 +52,61 @@ async function answerDialog(title, name) {
   await click(app.page, '.confirm-dialog-confirm');
   await app.page.waitForFunction(() => !document.querySelector('.confirm-dialog'));
 }
+
+/** Clicks the DXF button and waits for the status line to say `expected` (a text or a pattern). @param {string | RegExp} expected */
+async function exportDxf(expected) {
+  await app.page.evaluate(() => { document.getElementById('tops-dxf-status').textContent = ''; });
+  await click(app.page, '#export-tops-dxf-btn');
+  await app.page.waitForFunction(() => document.getElementById('tops-dxf-status')?.textContent !== '', null, { timeout: 10000 });
+  const status = await app.page.evaluate(() => document.getElementById('tops-dxf-status')?.textContent ?? '');
+  if (typeof expected === 'string') assert.equal(status, expected);
+  else assert.match(status, expected);
+}
+
+test('DXF export: the first-start top and a round top open cleanly in ezdxf with the openings where the hole spec puts them', async () => {
+  const rectangular = join(app.home.root, 'shop top');
+  const round = join(app.home.root, 'round.dxf');
+  app.answerDialogs([rectangular, '', join(app.home.root, 'missing', 'top.dxf'), round]);
+  // The first-start form: inside 4 ft x 6 ft, walls 6 in, a 24 in square opening at "offset-top".
+  await waitForSpec('30,30,24,24');
+  await exportDxf(`Saved ${rectangular}.dxf`);
+  await exportDxf('Export cancelled.');
+  await exportDxf(/^Export failed: Failed to save top drawing: \S/);
+
+  await click(app.page, '[data-tops-shape-value="round"]');
+  await typeInto(app.page, `${roundRow} [data-field="round-diameter"]`, '30');
+  const roundLocation = await app.page.evaluate((row) => document.querySelector(`${row} [data-field="top-hole-location"]`).id, roundRow);
+  await chooseSelect(roundLocation, 'offset-top');
+  await waitForSpec('27,18,24,24|24,15,30');
+  await exportDxf(`Saved ${round}`);
+  // Back to the first-start form for the cases below.
+  await typeInto(app.page, `${roundRow} [data-field="round-diameter"]`, '0');
+  await chooseSelect(roundLocation, 'custom');
+  await click(app.page, '[data-tops-shape-value="rectangular"]');
+  await waitForSpec('30,30,24,24');
+
+  assert.deepEqual(app.dialogLog().map((d) => [d.kind, d.title, d.default_file_name, d.filters.map((f) => f.extension)]), [
+    ...Array(3).fill(['save', 'Export Top Drawing', 'Top 60 x 84 in.dxf', ['dxf']]),
+    ['save', 'Export Top Drawing', 'Round Top 60 in OD.dxf', ['dxf']],
+  ]);
+
+  const [onRectangle, onRound] = readDxfFiles([`${rectangular}.dxf`, round]);
+  for (const dxf of [onRectangle, onRound]) {
+    assert.deepEqual([dxf.errors, dxf.fixes, dxf.insunits], [[], [], 1]);
+    assert.ok(['OUTLINE', 'OPENINGS', 'STEPS', 'DIMENSIONS', 'TEXT'].every((layer) => dxf.layers.includes(layer)));
+  }
+  // Zero side 9: the opening's lower left corner is (secondary, primary) from the lower left corner of the top.
+  const [square] = onRectangle.entities.filter((entity) => entity.layer === 'OPENINGS');
+  const xs = square.points?.map(([x]) => x) ?? [];
+  const ys = square.points?.map(([, y]) => y) ?? [];
+  assert.deepEqual([Math.min(...xs), Math.max(...xs), Math.min(...ys), Math.max(...ys)], [30, 54, 30, 54]);
+  assert.deepEqual(onRectangle.entities.filter((entity) => entity.layer === 'TEXT').map((entity) => entity.text), ['Top 60 x 84 in', '30,30,24,24']);
+  const circle = onRound.entities.find((entity) => entity.layer === 'OPENINGS' && entity.type === 'CIRCLE');
+  assert.deepEqual([...(circle?.center ?? []), circle?.radius], [15 + 15, 24 + 15, 15]);
+  const outline = onRound.entities.find((entity) => entity.layer === 'OUTLINE');
+  assert.deepEqual([outline?.type, ...(outline?.center ?? []), outline?.radius], ['CIRCLE', 30, 30, 30]);
+  assert.equal(onRound.entities.filter((entity) => entity.layer === 'STEPS' && entity.type === 'CIRCLE').length, 2);
+});
 
 async function squareTop() {
   for (const [id, text] of [['inside-length', '4'], ['inside-width', '4'], ['wall-thickness', '6'], ['top-extension', '0']]) await typeInto(app.page, `#${id}`, text);

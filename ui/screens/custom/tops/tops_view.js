@@ -1,6 +1,6 @@
 // The Tops tab's placement: for every top-opening row its location, offsets and steps; the
-// hole spec with its copy button, the Velmar setup row and warning, and the drawing. The
-// workspace calls `update()` on every input change of the Tops tab.
+// hole spec with its copy button, the Velmar setup row and warning, the drawing and its DXF
+// export. The workspace calls `update()` on every input change of the Tops tab.
 import { element, button, linkStylesheet } from '../../../framework/widgets/dom.js';
 import { iconElement, drawIcons } from '../../../framework/widgets/icons.js';
 import { confirmDialog, messageDialog, promptDialog } from '../../../framework/widgets/dialog.js';
@@ -20,6 +20,8 @@ import { stepWalls, stepPoint, stepPillText, stepListLabel } from './steps.js';
 import { topDrawingMarkup, DRAWING_WIDTH } from './drawing.js';
 import { placementControls, STEP_WALLS } from './placement_row.js';
 import { copyTooltipButton } from './copy_button.js';
+import { createDxfExport } from './dxf_export.js';
+import { SPECIAL_SIZE } from '../../../components/structure_size_presets/size_presets.js';
 
 /** @typedef {import('./locations.js').LocationPresetLists} LocationPresetLists */
 /** @typedef {import('./placement_row.js').PlacementControls} PlacementControls */
@@ -72,9 +74,15 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
   drawing.classList.add('tops-hole-drawing');
   drawing.setAttribute('role', 'img');
   drawing.setAttribute('aria-label', 'Top openings drawing');
+  /** What the drawing shows, for the DXF export. @type {{ geometry: ReturnType<typeof topGeometry>, openings: import('./dxf_drawing.js').ExportedOpening[], zero: import('./placement.js').ZeroSide }} */
+  let drawn = { geometry: topGeometry(readTop()), openings: [], zero: '9' };
+  const dxfExport = createDxfExport(() => ({ ...drawn, showSteps: showSteps.checked, system: system(), sizeLabel: sizeLabel() }));
   const panel = element('section', { className: 'tops-placement-panel', attributes: { id: 'tops-placement-panel' }, children: [
     specRow, warning, setupRow,
-    element('label', { className: 'tops-show-steps', children: [showSteps, ' Show Steps'] }),
+    element('div', { className: 'tops-drawing-bar', children: [
+      element('label', { className: 'tops-show-steps', children: [showSteps, ' Show Steps'] }),
+      dxfExport.exportButton, dxfExport.status,
+    ] }),
     drawing,
   ] });
   showSteps.addEventListener('change', () => update());
@@ -83,6 +91,12 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
   const zero = () => zeroSide(byId('tops-vt3000-zero-side')?.value);
   const roundingStep = () => holeRoundingStep(byId('tops-hole-rounding')?.value ?? '1', byId('tops-hole-rounding-custom')?.value);
   const description = () => offsetDescription(entryMode(), ZERO_SIDE_EDGES[zero()]);
+  /** The chosen structure size's name; empty for none or "Special". */
+  const sizeLabel = () => {
+    const select = /** @type {HTMLSelectElement | null} */ (root.querySelector('#tops-size-preset'));
+    if (!select?.value || select.value === SPECIAL_SIZE) return '';
+    return select.selectedOptions[0]?.textContent ?? '';
+  };
 
   /** @param {HTMLElement} row */
   const kindOf = (row) => /** @type {'round' | 'rect'} */ (row.hasAttribute('data-round-opening-row') ? 'round' : 'rect');
@@ -278,9 +292,9 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
     const step = roundingStep();
     const [primaryEdge, secondaryEdge] = ZERO_SIDE_EDGES[z];
     /** @type {import('./drawing.js').DrawnOpening[]} */
-    const drawn = [];
-    /** @type {{ kind: 'round' | 'rect', spec: import('./placement.js').SpecOffsets }[]} */
-    const specs = [];
+    const pictured = [];
+    /** @type {import('./dxf_drawing.js').ExportedOpening[]} */
+    const exported = [];
     let roundOnRect = false;
     for (const row of rows()) {
       const controls = controlsOf(row);
@@ -308,20 +322,21 @@ export function createTopsPlacement({ root, readTop, system, onChange }) {
         writeInches(controls.fromLeft, result.fields[1]);
       }
       if (opening.kind === 'round' && geometry.shape === 'rectangular') roundOnRect = true;
-      specs.push({ kind: opening.kind, spec: result.spec });
       const walls = stepWalls(geometry, result.placement, location, step);
       const steps = walls.map((wall) => ({ wall, offset: readLeadingNumber(controls.stepOffsets[wall].value), ...stepPoint(geometry, result.placement, wall, readLeadingNumber(controls.stepOffsets[wall].value)) }));
       renderSteps(controls, steps, showSteps.checked);
-      drawn.push({ kind: opening.kind, placement: result.placement, steps, preview: mode === 'velmar' ? result.velmarPreview : null });
+      pictured.push({ kind: opening.kind, placement: result.placement, steps, preview: mode === 'velmar' ? result.velmarPreview : null });
+      exported.push({ kind: opening.kind, placement: result.placement, spec: result.spec, steps });
     }
-    spec.textContent = holeSpecText(specs);
+    spec.textContent = holeSpecText(exported);
     specLabel.textContent = mode === 'velmar' ? 'Velmar Generated VT3000 Spec' : 'VT3000 Hole Spec';
     const needsManual = mode === 'velmar' && roundOnRect;
     warning.hidden = !needsManual;
     specRow.classList.toggle('needs-manual-velmar-round-spec', needsManual);
     setupRow.hidden = mode !== 'velmar';
     relabelHeadings(mode === 'velmar');
-    const picture = topDrawingMarkup({ geometry, openings: drawn, showSteps: showSteps.checked, lengthText });
+    const picture = topDrawingMarkup({ geometry, openings: pictured, showSteps: showSteps.checked, lengthText });
+    drawn = { geometry, openings: exported, zero: z };
     drawing.setAttribute('viewBox', `0 0 ${DRAWING_WIDTH} ${picture.height}`);
     drawing.innerHTML = picture.markup;
     drawing.classList.toggle('has-outside-opening', picture.flagged > 0);
