@@ -26,6 +26,15 @@ class FixedChoice : public FileDialogs {
   std::optional<std::filesystem::path> path_;
 };
 
+// The desktop commands over `dialogs`.
+CommandRegistry registry_over(FileDialogs& dialogs) {
+  Platform platform;
+  platform.dialogs = &dialogs;
+  CommandRegistry registry;
+  register_desktop_commands(registry, platform);
+  return registry;
+}
+
 TEST(PipeCsvLoad, AnswersUtf8TextAndRefusesOtherEncodings) {
   const TempDir dir;
   struct Case {
@@ -45,12 +54,7 @@ TEST(PipeCsvLoad, AnswersUtf8TextAndRefusesOtherEncodings) {
     const std::filesystem::path file = dir / "pipes.csv";
     write_text(file, c.bytes);
     FixedChoice dialogs(file);
-    Platform platform;
-    platform.dialogs = &dialogs;
-    CommandRegistry registry;
-    register_desktop_commands(registry, platform);
-
-    const CommandResult result = registry.invoke_and_wait("cmd_load_pipe_takeoff_csv", Json::object());
+    const CommandResult result = registry_over(dialogs).invoke_and_wait("cmd_load_pipe_takeoff_csv", Json::object());
     if (c.accepted) {
       ASSERT_TRUE(result.is_ok()) << c.name << ": " << result.error_message();
       EXPECT_EQ(result.value()["csv_text"], c.bytes) << c.name;
@@ -76,15 +80,11 @@ TEST(TopDrawingDxfSave, AsksForADxfNameAddsTheExtensionWhenMissingAndWritesTheTe
   };
   for (const Case& c : cases) {
     FixedChoice dialogs(c.chosen);
-    Platform platform;
-    platform.dialogs = &dialogs;
-    CommandRegistry registry;
-    register_desktop_commands(registry, platform);
     Json args = Json::object();
     args["defaultFileName"] = "Top 72 x 108 in.dxf";
     args["dxfText"] = dxf;
 
-    const CommandResult result = registry.invoke_and_wait("cmd_save_top_drawing_dxf", args);
+    const CommandResult result = registry_over(dialogs).invoke_and_wait("cmd_save_top_drawing_dxf", args);
     ASSERT_TRUE(result.is_ok()) << c.name << ": " << result.error_message();
     EXPECT_EQ(result.value(), c.answer) << c.name;
     if (!c.answer.is_null()) {
@@ -98,14 +98,10 @@ TEST(TopDrawingDxfSave, AsksForADxfNameAddsTheExtensionWhenMissingAndWritesTheTe
   }
 
   FixedChoice into_missing_folder(dir / "missing" / "top.dxf");
-  Platform platform;
-  platform.dialogs = &into_missing_folder;
-  CommandRegistry registry;
-  register_desktop_commands(registry, platform);
   Json args = Json::object();
   args["defaultFileName"] = "top.dxf";
   args["dxfText"] = dxf;
-  const CommandResult failed = registry.invoke_and_wait("cmd_save_top_drawing_dxf", args);
+  const CommandResult failed = registry_over(into_missing_folder).invoke_and_wait("cmd_save_top_drawing_dxf", args);
   ASSERT_FALSE(failed.is_ok());
   EXPECT_EQ(failed.error_message().rfind("Failed to save top drawing: ", 0), 0u) << failed.error_message();
 

@@ -6,19 +6,11 @@ import {
 import { buoyancyFormats, convertDimensionText, dimensionText, perCubicFootText, perCubicYardText } from '../../../../ui/screens/buoyancy/buoyancy_format.js';
 import { buoyancyTextReport } from '../../../../ui/screens/buoyancy/buoyancy_report.js';
 import { sizeToPass } from '../../../../ui/screens/buoyancy/fix_sizing.js';
+import { buoyancyForm as form } from '../../support/buoyancy_form.js';
 
 const IMPERIAL = buoyancyFormats({ unitSystem: 'imperial', weightUnit: 'lb', weightStep: 1 });
 const METRIC = buoyancyFormats({ unitSystem: 'metric', weightUnit: 'kg', weightStep: 1 });
 
-/** The form with every default (round, in water), changed by `changes`. */
-function form(changes = {}, dimensions = {}) {
-  return {
-    jobName: '', structureNumber: '', shape: 'round', environment: 'water', unitSystem: 'imperial',
-    dimensions: { ...Object.fromEntries(DIMENSIONS.map((d) => [d.key, { text: String(d.value), unit: d.unit }])), ...dimensions },
-    waterWeight: '62.4', concreteWeight: '4000', soilWeight: '100', safetyFactor: '10', openings: [],
-    ...changes,
-  };
-}
 
 function run(changes, dimensions, formats = IMPERIAL) {
   const typed = form(changes, dimensions);

@@ -6,21 +6,14 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { MISSING_CHARACTER, pdfFile, pdfText, pdfNumber, roundedPath, textWidth, wrapWords, draw } from '../../../../ui/screens/buoyancy/pdf_writer.js';
 import { buoyancyPdf, titleCase } from '../../../../ui/screens/buoyancy/buoyancy_pdf.js';
-import { DIMENSIONS, breakdownRows, computeBuoyancy, readBuoyancyValues } from '../../../../ui/screens/buoyancy/buoyancy_model.js';
+import { breakdownRows, computeBuoyancy, readBuoyancyValues } from '../../../../ui/screens/buoyancy/buoyancy_model.js';
 import { buoyancyFormats } from '../../../../ui/screens/buoyancy/buoyancy_format.js';
 import { buoyancyPdfFileName, buoyancyReportName, buoyancyReportSections, buoyancyTextReport } from '../../../../ui/screens/buoyancy/buoyancy_report.js';
 import { sizeToPass } from '../../../../ui/screens/buoyancy/fix_sizing.js';
+import { buoyancyForm as reportForm } from '../../support/buoyancy_form.js';
 
 const FORMATS = buoyancyFormats({ unitSystem: 'imperial', weightUnit: 'lb', weightStep: 1 });
 
-/** The form of the default structure, changed by `changes` and `dimensions`. */
-function reportForm(changes = {}, dimensions = {}) {
-  return {
-    jobName: '', structureNumber: '', shape: 'round', environment: 'water', unitSystem: 'imperial',
-    dimensions: { ...Object.fromEntries(DIMENSIONS.map((d) => [d.key, { text: String(d.value), unit: d.unit }])), ...dimensions },
-    waterWeight: '62.4', concreteWeight: '4000', soilWeight: '100', safetyFactor: '10', openings: [], ...changes,
-  };
-}
 
 /** The report of the default structure, changed by `changes` and `dimensions`, in the units of `formats`. */
 function report(changes = {}, formats = FORMATS, dimensions = {}) {

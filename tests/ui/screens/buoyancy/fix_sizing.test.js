@@ -1,18 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { DIMENSIONS, computeBuoyancy, readBuoyancyValues } from '../../../../ui/screens/buoyancy/buoyancy_model.js';
+import { computeBuoyancy, readBuoyancyValues } from '../../../../ui/screens/buoyancy/buoyancy_model.js';
 import { MAX_BASE_EXTENSION, TO_PASS_STEP_INCHES, fixSizeText, sizeToPass } from '../../../../ui/screens/buoyancy/fix_sizing.js';
 import { inchesPerUnit } from '../../../../ui/framework/measure/units.js';
+import { buoyancyForm as form } from '../../support/buoyancy_form.js';
 
-/** The default form (round, in water, imperial), changed by `changes` and `dimensions`. */
-function form(changes = {}, dimensions = {}) {
-  return {
-    jobName: '', structureNumber: '', shape: 'round', environment: 'water', unitSystem: 'imperial',
-    dimensions: { ...Object.fromEntries(DIMENSIONS.map((d) => [d.key, { text: String(d.value), unit: d.unit }])), ...dimensions },
-    waterWeight: '62.4', concreteWeight: '4000', soilWeight: '100', safetyFactor: '10', openings: [],
-    ...changes,
-  };
-}
 const length = (text, unit) => ({ text, unit });
 const METRIC = { unitSystem: 'metric', waterWeight: '999.6', soilWeight: '1602', concreteWeight: '2373' };
 const OPENINGS = [
