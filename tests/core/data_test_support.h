@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/command_registry.h"
 #include "core/data_commands.h"
@@ -45,6 +46,14 @@ inline CommandRegistry data_registry(const std::filesystem::path& data_dir, Http
   CommandRegistry registry;
   register_data_commands(registry, platform);
   return registry;
+}
+
+// The names of the profiles the folder lists, in the order listed.
+inline std::vector<std::string> listed_names(const CommandRegistry& registry) {
+  const CommandResult listed = registry.invoke_and_wait("cmd_load_presets", nullptr);
+  std::vector<std::string> names;
+  for (const Json& preset : listed.value()) names.push_back(preset["name"]);
+  return names;
 }
 
 inline std::string read_text(const std::filesystem::path& file) {

@@ -19,6 +19,7 @@ namespace dovrin {
 namespace {
 
 using testing::data_registry;
+using testing::listed_names;
 using testing::TempDir;
 using testing::write_text;
 
@@ -49,13 +50,6 @@ const std::vector<std::string> kStoreKeys = {"app_ui_state",         "custom_for
                                              "manhole_size_presets", "pipe_takeoff_settings"};
 
 Json profile(const std::string& name) { return {{"name", name}, {"created_at", "2026-01-02T03:04:05.000Z"}}; }
-
-std::vector<std::string> listed_names(const CommandRegistry& registry) {
-  const CommandResult listed = registry.invoke_and_wait("cmd_load_presets", nullptr);
-  std::vector<std::string> names;
-  for (const Json& preset : listed.value()) names.push_back(preset["name"]);
-  return names;
-}
 
 TEST(HostileDataFolder, StoresLoadTheirDefaultAndLeaveTheEntryAlone) {
   for (const Entry entry : kEntries) {

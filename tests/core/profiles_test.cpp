@@ -9,6 +9,7 @@ namespace {
 
 using testing::data_registry;
 using testing::file_names;
+using testing::listed_names;
 using testing::read_text;
 using testing::TempDir;
 using testing::write_text;
@@ -19,13 +20,6 @@ Json profile(const std::string& name, Json data = nullptr) {
 
 CommandResult save(const CommandRegistry& registry, const std::string& name, const Json& data) {
   return registry.invoke_and_wait("cmd_save_preset", Json{{"name", name}, {"data", data}});
-}
-
-std::vector<std::string> listed_names(const CommandRegistry& registry) {
-  const CommandResult listed = registry.invoke_and_wait("cmd_load_presets", nullptr);
-  std::vector<std::string> names;
-  for (const Json& preset : listed.value()) names.push_back(preset["name"]);
-  return names;
 }
 
 TEST(Profiles, StemKeepsAsciiLettersDigitsAndHyphens) {
