@@ -92,8 +92,9 @@ test('a first start keeps the host\'s manhole sizes in its file, its samples and
     await choose(page, `${P}manhole-size`, 'default-60-inch');
     for (const [system, shown] of /** @type {const} */ ([['metric', ['1524', '152.4', '203.2', '152.4', '203.2', '0']], ['imperial', ['60', '6', '8', '6', '8', '0']]])) {
       await click(page, '#settings-menu-btn');
-      await click(page, `.segmented-btn[data-value="${system}"]`);
+      // Counted before the switch: the workspace may redraw before its tab is shown again.
       const drawn = await page.evaluate(() => window.manholeDraws.length);
+      await click(page, `.segmented-btn[data-value="${system}"]`);
       await click(page, '[data-tab="manhole"]');
       await page.waitForFunction((seen) => window.manholeDraws.length > seen, drawn);
       assert.deepEqual(await sizeShown(), ['default-60-inch', ...shown], system);
