@@ -184,12 +184,9 @@ test('only a click by the user opens a web link; a script on its own opens nothi
   const { session, opened } = await launchWithRecordingBrowser();
   try {
     await navigateByScript(session.page, 'https://example.com/by-script');
-    const popupClosed = await session.page.evaluate(async () => {
-      const popup = window.open('https://example.com/by-script-window');
-      for (let tries = 0; popup && !popup.closed && tries < 250; tries += 1) await new Promise((r) => setTimeout(r, 20));
-      return popup?.closed;
-    });
-    assert.equal(popupClosed, true, 'the new window has been dealt with');
+    await session.page.evaluate(() => { window.scriptPopup = window.open('https://example.com/by-script-window'); });
+    await session.page.waitForFunction(() => !window.scriptPopup || window.scriptPopup.closed, null, { timeout: 5000 });
+    assert.equal(await session.page.evaluate(() => window.scriptPopup?.closed), true, 'the new window has been dealt with');
 
     await session.page.evaluate(() => {
       const link = document.createElement('a');
