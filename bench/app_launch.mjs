@@ -2,10 +2,9 @@
 // bare web view that calls its host once after the first frame. Runs are interleaved
 // so both see the same machine; the ratios are what to read. Each run starts once on a
 // fresh data folder (a first start) and once more on the folder that start left behind.
-import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
-import { chromium } from 'playwright-core';
-import { appEnvironment, freePort, makeHome } from '../tests/e2e/harness.js';
+import { makeHome } from '../tests/e2e/harness.js';
+import { launchUntilReady, stopLaunched } from './launch_until_ready.mjs';
 
 const [appPath, barePath, runsText = '7'] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -43,28 +42,12 @@ function treePssMiB(pid) {
  * @param {ReturnType<typeof makeHome>} home
  */
 async function measure(program, kind, home) {
-  const port = await freePort();
-  const started = performance.now();
-  const child = spawn(program, [], {
-    env: appEnvironment(home, { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` }),
-    stdio: 'ignore',
-  });
-  let browser;
-  for (;;) {
-    try {
-      browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`, { noDefaults: true });
-      if (browser.contexts()[0]?.pages()[0]) break;
-      await browser.close();
-    } catch { /* not up yet */ }
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-  const page = browser.contexts()[0].pages()[0];
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { polling: 10, timeout: 30000 });
-  const readyMs = performance.now() - started;
+  const launched = await launchUntilReady(program, home);
+  const { page, readyMs } = launched;
   // Memory and round trips once the app's start-up work after ready (the profile list) is over.
   if (kind === 'app') await page.waitForFunction(() => document.documentElement.dataset.startupDone === 'true', null, { timeout: 30000 });
   await new Promise((resolve) => setTimeout(resolve, 1000));
-  const pssMiB = treePssMiB(/** @type {number} */ (child.pid));
+  const pssMiB = treePssMiB(/** @type {number} */ (launched.child.pid));
   const roundTripMs = await page.evaluate(async ([kindName, count]) => {
     const call = kindName === 'app'
       ? await import('./framework/host/host.js').then((host) => () => host.invoke('cmd_no_such_command').catch(() => null))
@@ -73,9 +56,7 @@ async function measure(program, kind, home) {
     for (let i = 0; i < /** @type {number} */ (count); i++) await call();
     return (performance.now() - t0) / /** @type {number} */ (count);
   }, [kind, roundTrips]);
-  await browser.close();
-  child.kill('SIGTERM');
-  await new Promise((resolve) => child.once('exit', resolve));
+  await stopLaunched(launched);
   return { readyMs, pssMiB, roundTripMs };
 }
 
