@@ -7,6 +7,7 @@ import { enhanceMeasurementField, refreshMeasurementField, unitSelectOf } from '
 import { applyUnitWeightInputRules } from '../../framework/measure/unit_weight_field.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, SYSTEM_WEIGHT_UNITS, WEIGHT_UNITS, normaliseWeightUnit } from '../../framework/measure/units.js';
 import { readLeadingNumber, stepValue } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 import { lengthJump } from '../../framework/settings/settings_model.js';
 import { getSettings } from '../../framework/settings/settings_store.js';
 import { showSelectAsToggle } from '../../framework/widgets/select_toggle.js';
@@ -60,7 +61,7 @@ export function enhanceDimension(input, select) {
     if (input.disabled || input.readOnly) return;
     const unit = unitSelectOf(input)?.value ?? 'inches';
     const direction = stepButton === field.firstElementChild ? -1 : 1;
-    input.value = fieldText(stepValue(readLeadingNumber(input.value), lengthJump(getSettings(), unit), direction, 0), unit);
+    input.value = fieldText(stepValue(lengthFieldValue(input.value, unit, readLeadingNumber), lengthJump(getSettings(), unit), direction, 0), unit);
     refreshMeasurementField(input);
     input.dispatchEvent(new Event('input', { bubbles: true }));
   }, true);
@@ -102,7 +103,7 @@ export function dimensionRow(id, label) {
 export function markZeroMeasurements(root) {
   for (const field of root.querySelectorAll('.measurement-field')) {
     const input = field.querySelector('input');
-    if (input) field.classList.toggle('is-zero-measurement', readLeadingNumber(input.value) <= 0);
+    if (input) field.classList.toggle('is-zero-measurement', lengthFieldValue(input.value, unitSelectOf(input)?.value ?? 'inches', readLeadingNumber) <= 0);
   }
 }
 

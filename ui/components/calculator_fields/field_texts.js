@@ -2,7 +2,7 @@
 // feet and metres and 1 in inches, centimetres and millimetres; a unit change converts the
 // text it showed. No DOM here.
 import { inchesPerUnit, mapUnitToSystem } from '../../framework/measure/units.js';
-import { leadingNumber } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
@@ -37,7 +37,7 @@ export function fieldText(value, unit) {
  * @param {string} text @param {string} fromUnit @param {string} toUnit
  */
 export function convertFieldText(text, fromUnit, toUnit) {
-  const value = leadingNumber(text);
+  const value = lengthFieldValue(text, fromUnit);
   if (!Number.isFinite(value) || fromUnit === toUnit) return text;
   return fieldText((value * inchesPerUnit(fromUnit)) / inchesPerUnit(toUnit), toUnit);
 }

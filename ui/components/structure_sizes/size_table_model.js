@@ -2,6 +2,7 @@
 // texts in the table's unit, and a row turned back into a size record.
 import { numberText } from '../coatings_sealants/catalog_records.js';
 import { readDimension } from './size_records.js';
+import { enteredInches } from '../../framework/measure/length_entry.js';
 
 /** @typedef {import('./size_records.js').SizeRecord} SizeRecord */
 /** @typedef {'feet' | 'inches' | 'meters' | 'centimeters' | 'millimeters'} TableUnit */
@@ -67,12 +68,12 @@ export function dimensionText(inches, unit) {
 }
 
 /**
- * A typed dimension in inches.
+ * A typed dimension in inches; a feet-inch text (Feet-Inch Entry on) reads exactly.
  * @param {string} text
  * @param {TableUnit} unit
  */
 export function dimensionInches(text, unit) {
-  return readDimension(text) * INCHES_PER[unit];
+  return enteredInches(text, unit) ?? readDimension(text) * INCHES_PER[unit];
 }
 
 /**

@@ -5,6 +5,7 @@ import { element, button } from '../../framework/widgets/dom.js';
 import { drawIcons } from '../../framework/widgets/icons.js';
 import { readStoredJsonOr, writeStoredJson } from '../../framework/state/local_store.js';
 import { STRUCTURE_SIZE_UNITS_KEY } from '../../framework/settings/company_defaults.js';
+import { showLengthEntryError } from '../../framework/measure/length_entry_error.js';
 import { newCatalogId } from '../coatings_sealants/catalog_records.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../joint_library/joint_designs.js';
 import { tableInput, iconButton, unitToggle, headingCell, plainSelect, linkCatalogStylesheet, selectTextOnEntry } from '../coatings_sealants/table_fields.js';
@@ -89,11 +90,13 @@ function createSizeTable(kind) {
       selectTextOnEntry(input);
       row.dimensions[column.key] = input;
       row.drawnTexts[column.key] = input.value;
+      input.addEventListener('input', () => showLengthEntryError(input, unit()));
       input.addEventListener('change', () => {
         saveTable();
         const saved = stored.find((other) => other.id === row.id)?.[column.key];
         input.value = dimensionText(Number(saved) || 0, unit());
         row.drawnTexts[column.key] = input.value;
+        showLengthEntryError(input, unit());
       });
       return element('td', { children: [input] });
     });

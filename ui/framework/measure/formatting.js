@@ -2,6 +2,7 @@
 import { roundToStep, roundLengthToStep, formatTrimmed, readLeadingNumber } from './rounding.js';
 import { inchesPerUnit, lengthUnitSymbol, normaliseWeightUnit, LB_PER_TN, LB_PER_KG, M3_PER_CY, LITRES_PER_GALLON } from './units.js';
 import { lengthRoundingStep, displayWeight } from '../settings/settings_model.js';
+import { enteredInches } from './length_entry.js';
 
 /** @typedef {import('../settings/settings_model.js').GlobalSettings} GlobalSettings */
 
@@ -72,12 +73,12 @@ export function formatGroupedWhole(value) {
 }
 
 /**
- * The value of a measurement text in inches.
+ * The value of a measurement text in inches: a feet-inch text exactly, else its leading number.
  * @param {string} text
  * @param {string} unit
  */
 export function measurementToInches(text, unit) {
-  return readLeadingNumber(text) * inchesPerUnit(unit);
+  return enteredInches(text, unit) ?? readLeadingNumber(text) * inchesPerUnit(unit);
 }
 
 /**

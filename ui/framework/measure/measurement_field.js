@@ -5,6 +5,8 @@
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, isLengthUnit, lengthUnitSymbol, mapUnitToSystem } from './units.js';
 import { formatTrimmed, readLeadingNumber, stepValue } from './rounding.js';
 import { convertMeasurementText, measurementToInches } from './formatting.js';
+import { carriesMarks, lengthFieldValue } from './length_entry.js';
+import { showLengthEntryError } from './length_entry_error.js';
 import { lengthJump } from '../settings/settings_model.js';
 import { getSettings } from '../settings/settings_store.js';
 import { element, button } from '../widgets/dom.js';
@@ -71,12 +73,20 @@ function fitWaitingWidths() {
   });
 }
 
+/**
+ * The field's number in its own unit, as the computation reads it.
+ * @param {HTMLInputElement} input
+ */
+function fieldValue(input) {
+  return lengthFieldValue(input.value, unitSelectOf(input)?.value ?? 'inches', readLeadingNumber);
+}
+
 /** @param {HTMLInputElement} input */
 function isZeroMeasurement(input) {
-  const value = readLeadingNumber(input.value);
+  const value = fieldValue(input);
   const pairId = input.getAttribute('data-measurement-pair');
   const pair = pairId ? document.getElementById(pairId) : null;
-  if (pair instanceof HTMLInputElement) return value <= 0 || readLeadingNumber(pair.value) <= 0;
+  if (pair instanceof HTMLInputElement) return value <= 0 || fieldValue(pair) <= 0;
   return value === 0;
 }
 
@@ -89,8 +99,10 @@ export function refreshMeasurementField(input) {
   const box = input.closest('.measurement-box');
   if (!select || !box) return;
   const symbol = box.querySelector('.measurement-symbol');
-  if (symbol) symbol.textContent = lengthUnitSymbol(select.value);
+  // A text with its own marks (5'6") needs no unit symbol after it.
+  if (symbol) symbol.textContent = carriesMarks(input.value, select.value) ? '' : lengthUnitSymbol(select.value);
   box.classList.toggle('measurement-zero', isZeroMeasurement(input));
+  showLengthEntryError(input, select.value);
   fitWidth(input);
   renderUnitToggle(select);
 }
@@ -134,7 +146,7 @@ function stepField(input, direction) {
   if (input.disabled || input.readOnly) return;
   const unit = unitSelectOf(input)?.value ?? 'inches';
   const minimum = input.getAttribute('data-allow-negative') === 'true' ? -Infinity : 0;
-  input.value = formatTrimmed(stepValue(readLeadingNumber(input.value), lengthJump(getSettings(), unit), direction, minimum));
+  input.value = formatTrimmed(stepValue(fieldValue(input), lengthJump(getSettings(), unit), direction, minimum));
   refreshMeasurementField(input);
   input.dispatchEvent(new Event('input', { bubbles: true }));
   input.dispatchEvent(new Event('change', { bubbles: true }));

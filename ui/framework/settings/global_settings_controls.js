@@ -234,11 +234,19 @@ function installUnitSystem() {
   };
 }
 
+function installFeetInchEntry() {
+  const checkbox = byId('global-feet-inch-entry', HTMLInputElement);
+  checkbox.addEventListener('change', () => updateSettings({ feetInchEntry: checkbox.checked }));
+  /** @param {GlobalSettings} settings */
+  return (settings) => { checkbox.checked = settings.feetInchEntry; };
+}
+
 /** Builds the controls from the current settings and redraws them on every change. */
 export function installGlobalSettingsControls() {
   const renderers = [
     installTheme(),
     installUnitSystem(),
+    installFeetInchEntry(),
     installConcreteWeight(),
     installPrice(),
     installVolumeRounding(),

@@ -28,6 +28,7 @@ import { normaliseWeightUnit } from '../measure/units.js';
  * @property {number} centimeterStep
  * @property {number} meterStep
  * @property {Record<CustomOptionList, number[]>} customOptions
+ * @property {boolean} feetInchEntry imperial length fields also read feet-inch-fraction texts (5'-6 1/2")
  */
 
 /**
@@ -95,6 +96,7 @@ export const DEFAULT_SETTINGS = Object.freeze({
   centimeterStep: 1,
   meterStep: 0.01,
   customOptions: emptyCustomOptions(),
+  feetInchEntry: false,
 });
 
 /** The record a fresh installation starts with. @returns {GlobalSettings} */
@@ -224,6 +226,7 @@ export function normaliseSettings(raw) {
     centimeterStep: numberAtLeast(source.centimeterStep, 0.0001, defaults.centimeterStep),
     meterStep: numberAtLeast(source.meterStep, 0.0001, defaults.meterStep),
     customOptions: normaliseCustomOptions(source.customOptions),
+    feetInchEntry: source.feetInchEntry === true,
   };
 }
 

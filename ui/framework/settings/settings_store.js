@@ -2,6 +2,7 @@
 // merging, stored at once and announced with "dovrin-settings-changed".
 import { normaliseSettings } from './settings_model.js';
 import { readStoredJson, writeStoredJson } from '../state/local_store.js';
+import { setFeetInchEntry } from '../measure/length_entry.js';
 
 /** @typedef {import('./settings_model.js').GlobalSettings} GlobalSettings */
 
@@ -20,6 +21,7 @@ export function loadSettings() {
     console.error('Failed to load global settings:', error);
   }
   current = normaliseSettings(stored);
+  setFeetInchEntry(current.feetInchEntry);
   return getSettings();
 }
 
@@ -53,6 +55,7 @@ export function replaceSettings(record, source) {
 function commit(next, source) {
   const previous = getSettings();
   current = next;
+  setFeetInchEntry(next.feetInchEntry);
   try {
     writeStoredJson(SETTINGS_KEY, next);
   } catch (error) {

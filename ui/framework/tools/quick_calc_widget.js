@@ -1,6 +1,7 @@
 // The quick calculator in the header of every calculator panel.
 import { evaluateExpression, normaliseHistory, addHistoryEntry } from './quick_calc.js';
 import { readStoredJsonOr, writeStoredJson } from '../state/local_store.js';
+import { isFeetInchEntry } from '../measure/length_entry.js';
 import { copyText } from '../widgets/clipboard.js';
 import { element, button } from '../widgets/dom.js';
 import { iconElement, setIcon } from '../widgets/icons.js';
@@ -47,6 +48,7 @@ function helpTip() {
       element('span', { text: 'Enter a calculation, then press Enter.' }),
       element('span', { text: 'Use: + − × ÷ ( ) ^ %' }),
       element('span', { text: 'Fractions: Enter 3/8 for 0.375.' }),
+      element('span', { className: 'quick-calc-help-lengths', text: 'Lengths: 5\'6" + 3\'4 1/2", 12\' / 3, 5\'6" * 3\' (sq ft).' }),
     ],
   });
 }
@@ -63,6 +65,7 @@ function createQuickCalculator() {
   const historyButton = button({ className: 'quick-calc-btn quick-calc-history-btn', title: 'Show 20 most recent calculations', children: [iconElement('history', 14)] });
   const history = element('div', { className: 'quick-calc-history' });
   const answer = element('output', { className: 'quick-calc-answer', attributes: { 'aria-live': 'polite' } });
+  const decimal = element('span', { className: 'quick-calc-decimal' });
   const copy = button({ className: 'quick-calc-btn quick-calc-copy', title: 'Copy answer', children: [iconElement('copy', 14)] });
   const tip = helpTip();
   const inputArea = element('div', { className: 'quick-calc-input-area', children: [input, clear, historyButton, tip, history] });
@@ -74,15 +77,19 @@ function createQuickCalculator() {
   history.hidden = true;
   tip.hidden = true;
   let failed = false;
+  let answerText = '';
 
   const refreshButtons = () => {
     clear.disabled = input.value === '';
-    copy.disabled = answer.textContent === '' || failed;
+    copy.disabled = answerText === '' || failed;
   };
-  /** @param {string} text @param {string} [error] */
-  const showAnswer = (text, error) => {
+  /** @param {string} text @param {string} [error] @param {string} [decimalText] a length's decimal feet */
+  const showAnswer = (text, error, decimalText = '') => {
     failed = error !== undefined;
-    answer.textContent = text;
+    answerText = text;
+    decimal.textContent = decimalText;
+    // The decimal feet sit inside the answer's fixed width, so the header keeps its layout.
+    answer.replaceChildren(text, ...(decimalText ? [decimal] : []));
     answer.classList.toggle('quick-calc-error', failed);
     answer.title = error ?? '';
     refreshButtons();
@@ -91,10 +98,10 @@ function createQuickCalculator() {
   historyClosers.add(closeHistory);
 
   const evaluate = () => {
-    const result = evaluateExpression(input.value);
+    const result = evaluateExpression(input.value, { feetInch: isFeetInchEntry() });
     input.value = result.expression;
     if (result.ok) {
-      showAnswer(result.text);
+      showAnswer(result.text, undefined, result.decimal);
       rememberCalculation({ expression: result.expression, result: result.text });
       input.focus();
       input.select();
@@ -138,7 +145,10 @@ function createQuickCalculator() {
     event.preventDefault();
     input.select();
   });
-  input.addEventListener('mouseenter', () => { tip.hidden = false; });
+  input.addEventListener('mouseenter', () => {
+    /** @type {HTMLElement} */ (tip.querySelector('.quick-calc-help-lengths')).hidden = !isFeetInchEntry();
+    tip.hidden = false;
+  });
   input.addEventListener('mouseleave', () => { tip.hidden = true; });
   answer.addEventListener('focus', () => selectContents(answer));
   answer.addEventListener('mouseup', () => selectContents(answer));
@@ -153,7 +163,7 @@ function createQuickCalculator() {
   copy.addEventListener('click', async () => {
     const icon = copy.querySelector('[data-lucide-icon]');
     try {
-      await copyText(answer.textContent ?? '');
+      await copyText(answerText);
       copy.title = 'Copied';
       if (icon) setIcon(icon, 'check');
       setTimeout(() => {

@@ -1,6 +1,6 @@
 // Where the Box Culvert drawing puts things: the section at scale with its haunches, the
 // oblique extrusion for the length, and the dimension lines. No DOM here.
-import { leadingNumber } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 
 /**
  * @typedef {object} Dimension
@@ -167,7 +167,7 @@ export function outsideDimensionText(feet, unit, numberText) {
  * @param {string} text @param {string} unit @param {(value: number, unit: string) => string} numberText
  */
 export function typedDimensionText(text, unit, numberText) {
-  const value = leadingNumber(text);
+  const value = lengthFieldValue(text, unit);
   const shown = Number.isFinite(value) ? numberText(Math.max(0, value), unit) : '0';
   return shown + (unit === 'feet' ? "'" : unit === 'inches' ? '"' : '');
 }

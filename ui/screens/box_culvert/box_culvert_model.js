@@ -2,6 +2,7 @@
 // openings, weight and price. No DOM here.
 import { inchesPerUnit, normaliseWeightUnit, unitWeightToLbPerCy, pricePerM3ToPerCy } from '../../framework/measure/units.js';
 import { leadingNumber } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 import { isShowableLengthFeet, isShowableRecord } from '../../framework/measure/formatting.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
@@ -81,17 +82,28 @@ export function runUnit(system) {
 }
 
 /**
+ * The unit the culvert quantity is read in: the run's length unit when the price is per
+ * foot, none for a count.
+ * @param {string} priceBasis
+ * @param {UnitSystem} system
+ */
+export function quantityUnit(priceBasis, system) {
+  return priceBasis === 'ft' ? runUnit(system) : '';
+}
+
+/**
  * A field in feet: its number in its unit; empty, unreadable or negative counts 0.
  * @param {CulvertFields} fields @param {string} id
  */
 export function feetOf(fields, id) {
-  const value = leadingNumber(fields[id]);
-  return Number.isFinite(value) && value > 0 ? (value * inchesPerUnit(fields[`${id}-unit`] ?? 'inches')) / 12 : 0;
+  const unit = fields[`${id}-unit`] ?? 'inches';
+  const value = lengthFieldValue(fields[id], unit);
+  return Number.isFinite(value) && value > 0 ? (value * inchesPerUnit(unit)) / 12 : 0;
 }
 
-/** @param {unknown} text */
-const atLeastZero = (text) => {
-  const value = leadingNumber(text);
+/** @param {unknown} text @param {string} [unit] a length's unit; a count has none */
+const atLeastZero = (text, unit = '') => {
+  const value = lengthFieldValue(text, unit);
   return Number.isFinite(value) && value > 0 ? value : 0;
 };
 
@@ -117,7 +129,7 @@ export function readCulvertValues(fields, { advancedOverrides, metric, globalPri
       : { left: wallThicknessFeet, right: wallThicknessFeet, top: wallThicknessFeet, bottom: wallThicknessFeet },
     haunchSizesFeet: advancedOverrides ? HAUNCH_OVERRIDES.map(([id]) => feetOf(fields, id)) : [],
     haunchQuantity: atLeastZero(fields['box-culvert-haunch-quantity']),
-    quantity: atLeastZero(fields['box-culvert-quantity']),
+    quantity: atLeastZero(fields['box-culvert-quantity'], quantityUnit(fields['box-culvert-price-basis'], metric ? 'metric' : 'imperial')),
     advancedOverrides,
     weightUnit,
     unitWeightPoundsPerCy: unitWeightToLbPerCy(Number.isFinite(unitWeight) ? unitWeight : 0, weightUnit),
@@ -183,8 +195,8 @@ export function computeCulvert(values, openings) {
   for (const [kind, rows] of /** @type {const} */ ([['round', openings.round], ['rect', openings.rect]])) {
     for (const row of rows) {
       const scale = inchesPerUnit(row.unit) / 12;
-      const width = atLeastZero(row.width) * scale;
-      const height = atLeastZero(row.height) * scale;
+      const width = atLeastZero(row.width, row.unit) * scale;
+      const height = atLeastZero(row.height, row.unit) * scale;
       const area = kind === 'round' ? Math.PI * (width / 2) * (height / 2) : width * height;
       const thickness = partThickness[row.part] ?? partThickness.base;
       openingCy += (area * thickness * openingQuantity(row.quantity) * (openingAllocation(row.allocation) / 100) * openingQuantityMultiplier) / 27;

@@ -6,6 +6,9 @@ import { showSelectAsToggle } from '../../framework/widgets/select_toggle.js';
 import { unitSelectOf } from '../../framework/measure/measurement_field.js';
 import { formatPrice, formatVolume, formatWeight } from '../../framework/measure/formatting.js';
 import { isLengthUnit, mapUnitToSystem } from '../../framework/measure/units.js';
+import { formatTrimmed } from '../../framework/measure/rounding.js';
+import { isFeetInchEntry, lengthFieldValue } from '../../framework/measure/length_entry.js';
+import { showLengthEntryError } from '../../framework/measure/length_entry_error.js';
 import { weightRoundingFor } from '../../framework/settings/settings_model.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
@@ -16,7 +19,7 @@ import { collapsiblePanel, fieldRow, tooLargeWarning } from '../../components/ca
 import { BOX_CULVERT_STATE_KEY } from './defaults.js';
 import {
   DEFAULT_HAUNCH_QUANTITY, HAUNCH_OVERRIDES, MAIN_DIMENSIONS, RUN_UNIT_KEY, WALL_OVERRIDES, computeCulvert, culvertLabels,
-  isShowableCulvertResult, readCulvertValues, runUnit, seededCornerCount,
+  isShowableCulvertResult, quantityUnit, readCulvertValues, runUnit, seededCornerCount,
 } from './box_culvert_model.js';
 import { normaliseOpeningRow, withUnit } from './wall_openings.js';
 import { deletePreset, loadOpeningPresets, onPresetsChanged, presetSet, savePreset } from '../../components/opening_presets/preset_store.js';
@@ -158,6 +161,23 @@ export async function buildBoxCulvertView(pane) {
   /** @type {ReturnType<typeof setTimeout> | undefined} */
   let saveTimer;
 
+  /**
+   * A run length in feet takes feet-inch texts while Feet-Inch Entry is on, so the field is
+   * then a text box. A number box would drop a text it cannot hold: going back writes the
+   * decimal the text reads as.
+   */
+  const showQuantityKind = () => {
+    if (isFeetInchEntry() && quantityUnit(basis.value, system()) === 'feet') {
+      quantity.type = 'text';
+      return;
+    }
+    const typed = quantity.value;
+    quantity.type = 'number';
+    if (quantity.value === typed) return;
+    const feet = lengthFieldValue(typed, 'feet');
+    quantity.value = Number.isFinite(feet) ? formatTrimmed(feet) : '';
+  };
+
   const refreshLabels = () => {
     const labels = culvertLabels(metric(), basis.value === 'ft' ? 'ft' : 'ea');
     /** @type {HTMLElement} */ (pane.querySelector(`#${unitWeightLabelId}`)).textContent = labels.unitWeight;
@@ -168,6 +188,7 @@ export async function buildBoxCulvertView(pane) {
     results.price.caption.textContent = labels.priceResult;
     quantitySuffix.textContent = labels.quantitySuffix;
     quantity.step = basis.value === 'ft' ? '0.01' : '1';
+    showQuantityKind();
     const feetButton = /** @type {HTMLElement | null} */ (basisHolder.querySelector('[data-value="ft"]'));
     if (feetButton) feetButton.textContent = labels.feetButton;
     renderBasis();
@@ -193,7 +214,11 @@ export async function buildBoxCulvertView(pane) {
     if (showable) drawCulvert(diagram, fields, values, result, advanced.isOpen());
     else diagram.replaceChildren();
     markZeroMeasurements(pane);
-    for (const input of [quantity, haunchQuantity]) input.classList.toggle('is-zero-measurement', !(Number.parseFloat(input.value) > 0));
+    const unitOfQuantity = quantityUnit(basis.value, system());
+    const quantityRead = lengthFieldValue(quantity.value, unitOfQuantity, (text) => Number.parseFloat(String(text)));
+    quantity.classList.toggle('is-zero-measurement', !(quantityRead > 0));
+    haunchQuantity.classList.toggle('is-zero-measurement', !(Number.parseFloat(haunchQuantity.value) > 0));
+    showLengthEntryError(quantity, unitOfQuantity);
     scheduleSave();
   };
   /** Recomputes after a schedule change. */
@@ -264,8 +289,10 @@ export async function buildBoxCulvertView(pane) {
       const target = mapUnitToSystem(unit, system());
       setDimension(dimensions[id].input, convertFieldText(String(fields[id] ?? ''), unit, target), target);
     }
-    for (const node of [haunchQuantity, quantity, price]) if (node.id in fields) node.value = String(fields[node.id]);
     if (fields['box-culvert-price-basis'] === 'ft' || fields['box-culvert-price-basis'] === 'ea') basis.value = fields['box-culvert-price-basis'];
+    // A saved feet-inch run needs the text box before its text is put back.
+    showQuantityKind();
+    for (const node of [haunchQuantity, quantity, price]) if (node.id in fields) node.value = String(fields[node.id]);
     // A run in feet saved under the other unit system is converted; older records name no unit.
     const savedRunUnit = fields[RUN_UNIT_KEY];
     if (basis.value === 'ft' && isLengthUnit(savedRunUnit)) quantity.value = convertFieldText(quantity.value, savedRunUnit, runUnit(system()));

@@ -3,6 +3,7 @@
 import { inchesPerUnit } from '../../framework/measure/units.js';
 import { fieldText, convertFieldText } from '../../components/calculator_fields/field_texts.js';
 import { leadingNumber } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 
 /** @typedef {import('./box_culvert_model.js').OpeningRow} OpeningRow */
 /** @typedef {import('../../framework/measure/units.js').UnitSystem} UnitSystem */
@@ -12,6 +13,12 @@ const LINK_TOLERANCE = 0.0001;
 /** @param {unknown} text */
 const number = (text) => {
   const value = leadingNumber(text);
+  return Number.isFinite(value) ? value : 0;
+};
+
+/** A size of the row in the row's unit. @param {OpeningRow} row @param {'width' | 'height'} field */
+const size = (row, field) => {
+  const value = lengthFieldValue(row[field], row.unit);
   return Number.isFinite(value) ? value : 0;
 };
 
@@ -54,9 +61,9 @@ export function afterTyping(row, field, round) {
   const next = { ...row };
   if (field === 'quantity') next.quantityManual = true;
   if (round && field === 'width' && !next.roundHeightManual) next.height = next.width;
-  if (round && field === 'height') next.roundHeightManual = Math.abs(number(next.height) - number(next.width)) >= LINK_TOLERANCE;
+  if (round && field === 'height') next.roundHeightManual = Math.abs(size(next, 'height') - size(next, 'width')) >= LINK_TOLERANCE;
   if ((field === 'width' || field === 'height') && !next.quantityManual && number(next.quantity) === 0
-    && (number(next.width) > 0 || number(next.height) > 0)) next.quantity = '1';
+    && (size(next, 'width') > 0 || size(next, 'height') > 0)) next.quantity = '1';
   return next;
 }
 
@@ -91,7 +98,7 @@ export function withPreset(row, preset, system) {
 
 /** @param {OpeningRow} row */
 export function isInactiveRow(row) {
-  return number(row.width) === 0 && number(row.height) === 0 && number(row.quantity) === 0;
+  return size(row, 'width') === 0 && size(row, 'height') === 0 && number(row.quantity) === 0;
 }
 
 /**
@@ -99,8 +106,8 @@ export function isInactiveRow(row) {
  * @param {OpeningRow} row
  */
 export function savableSize(row) {
-  const width = number(row.width);
-  const height = number(row.height);
+  const width = size(row, 'width');
+  const height = size(row, 'height');
   if (!(width > 0 && height > 0)) return null;
   return { width_in: width * inchesPerUnit(row.unit), height_in: height * inchesPerUnit(row.unit) };
 }

@@ -3,6 +3,7 @@
 import { formatWeight } from '../../framework/measure/formatting.js';
 import { inchesPerUnit } from '../../framework/measure/units.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 import { KG_M3_PER_PCF, LB_CY_PER_KG_M3 } from './buoyancy_model.js';
 
 /** @typedef {import('./buoyancy_model.js').ValueKind} ValueKind */
@@ -91,7 +92,7 @@ export function dimensionText(value, unit) {
  */
 export function convertDimensionText(text, fromUnit, toUnit) {
   if (String(text).trim() === '' || fromUnit === toUnit) return text;
-  return dimensionText((readLeadingNumber(text) * inchesPerUnit(fromUnit)) / inchesPerUnit(toUnit), toUnit);
+  return dimensionText((lengthFieldValue(text, fromUnit, readLeadingNumber) * inchesPerUnit(fromUnit)) / inchesPerUnit(toUnit), toUnit);
 }
 
 /**

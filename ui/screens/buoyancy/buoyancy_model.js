@@ -3,6 +3,7 @@
 // wall), the In Water and In Ground forces, and the breakdown rows. No DOM here.
 import { inchesPerUnit } from '../../framework/measure/units.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
 /** @typedef {'round' | 'rectangular'} BuoyancyShape */
@@ -100,7 +101,7 @@ export const DEFAULT_SAFETY_FACTOR = 10;
  * @param {string} text @param {string} unit
  */
 export function fieldFeet(text, unit) {
-  const value = readLeadingNumber(text);
+  const value = lengthFieldValue(text, unit, readLeadingNumber);
   return value > 0 ? (value * inchesPerUnit(unit)) / 12 : 0;
 }
 

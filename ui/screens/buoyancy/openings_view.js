@@ -81,7 +81,7 @@ export function createOpeningsPanel(onChange) {
 
   /** @param {OpeningRow} row */
   const refreshRow = (row) => {
-    const [width, height, quantity] = [readLeadingNumber(row.width.value), readLeadingNumber(row.height.value), readLeadingNumber(row.quantity.value)];
+    const [width, height, quantity] = [fieldFeet(row.width.value, row.unit.value), fieldFeet(row.height.value, row.unit.value), readLeadingNumber(row.quantity.value)];
     row.node.classList.toggle('is-inactive-row', !(width > 0 && height > 0 && quantity > 0));
     row.save.hidden = !(width > 0 && height > 0);
   };

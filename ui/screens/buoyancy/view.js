@@ -7,6 +7,7 @@ import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, refreshMeasurementField, unitSelectOf } from '../../framework/measure/measurement_field.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit, mapUnitToSystem, unitWeightToLbPerCy } from '../../framework/measure/units.js';
 import { readLeadingNumber, stepValue } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 import { TOO_LARGE_TO_COMPUTE } from '../../framework/measure/formatting.js';
 import { displayWeight, lengthJump } from '../../framework/settings/settings_model.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
@@ -299,7 +300,7 @@ export function buildBuoyancyView(pane) {
     event.stopPropagation();
     const unit = unitSelectOf(input)?.value ?? 'inches';
     const direction = stepper === stepper.parentElement?.firstElementChild ? -1 : 1;
-    input.value = dimensionText(stepValue(readLeadingNumber(input.value), lengthJump(getSettings(), unit), direction, 0), unit);
+    input.value = dimensionText(stepValue(lengthFieldValue(input.value, unit, readLeadingNumber), lengthJump(getSettings(), unit), direction, 0), unit);
     refreshMeasurementField(input);
     input.dispatchEvent(new Event('input', { bubbles: true }));
   }, true);

@@ -2,6 +2,7 @@
 // floor, joints and knock-out panels, coating areas and sealant length. No DOM here.
 import { inchesPerUnit, normaliseWeightUnit, unitWeightToLbPerCy, pricePerM3ToPerCy } from '../../framework/measure/units.js';
 import { leadingNumber } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 import { isShowableLengthFeet, isShowableRecord } from '../../framework/measure/formatting.js';
 import { FIXED_INCREMENTS, ROUNDING_METHODS, numberText } from '../../components/coatings_sealants/catalog_records.js';
 
@@ -107,9 +108,10 @@ export function panelQuantity(value) {
  * @param {KoFields} fields @param {string} id @param {number} fallback
  */
 function dimensionFeet(fields, id, fallback) {
-  const number = leadingNumber(fields[id]);
+  const unit = text(fields, `${id}-unit`);
+  const number = lengthFieldValue(fields[id], unit);
   const value = Number.isFinite(number) ? number : fallback;
-  return Math.max(0, (value * inchesPerUnit(text(fields, `${id}-unit`))) / 12);
+  return Math.max(0, (value * inchesPerUnit(unit)) / 12);
 }
 
 /**

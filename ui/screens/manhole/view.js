@@ -5,7 +5,7 @@ import { element, linkStylesheet, setText } from '../../framework/widgets/dom.js
 import { iconElement } from '../../framework/widgets/icons.js';
 import { enhanceMeasurementField, isSwitchingUnitSystem, measurementInches, refreshMeasurementFields } from '../../framework/measure/measurement_field.js';
 import { enhanceUnitWeightField, refreshUnitWeightToggle } from '../../framework/measure/unit_weight_field.js';
-import { TOO_LARGE_TO_COMPUTE, formatMeasurement, isShowableRecord } from '../../framework/measure/formatting.js';
+import { TOO_LARGE_TO_COMPUTE, formatMeasurement, isShowableRecord, measurementToInches } from '../../framework/measure/formatting.js';
 import { readLeadingNumber } from '../../framework/measure/rounding.js';
 import { mapUnitToSystem, normaliseWeightUnit, unitWeightToLbPerCy } from '../../framework/measure/units.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
@@ -15,7 +15,7 @@ import { hasHost, invoke } from '../../framework/host/host.js';
 import { followGlobalPricing } from '../../components/calculator_fields/concrete_pricing.js';
 import { loadJointDesigns, onJointDesignsUpdated } from '../../components/joint_library/joint_designs.js';
 import { createCalculationLoop } from '../../components/calculator_workspace/calculation_loop.js';
-import { readExpansion, readGapSelections } from '../../components/calculator_workspace/workspace_form.js';
+import { lengthInches, readExpansion, readGapSelections } from '../../components/calculator_workspace/workspace_form.js';
 import { card, dimensionFields, fieldGroup, fillJointSelects, labelFor, followPricingSettings, mountClearButton, pricingAndJointFields, readScheduleTexts, resetPricing, resultTile, resultsColumn, scheduleCards, selectElement } from '../../components/calculator_workspace/workspace_template.js';
 import { EMPTY_RESULT, resultTexts } from '../../components/calculator_workspace/results_model.js';
 import { createSchedules, WALL_TABLES } from '../../components/calculator_workspace/schedules.js';
@@ -236,8 +236,8 @@ export function buildManholeWorkspace(pane, formRecord) {
 
   function refreshNotices() {
     const form = readForm();
-    const round = form.roundOpenings.filter((row) => measurementInches(/** @type {any} */ ({ value: row.diameter.text })) > 0 || readLeadingNumber(row.diameter.text) > 0).length;
-    const rect = form.rectOpenings.filter((row) => readLeadingNumber(row.width) > 0 && readLeadingNumber(row.length) > 0).length;
+    const round = form.roundOpenings.filter((row) => lengthInches(row.diameter) > 0).length;
+    const rect = form.rectOpenings.filter((row) => measurementToInches(row.width, row.unit) > 0 && measurementToInches(row.length, row.unit) > 0).length;
     const shown = topOpeningNotice(round, rect);
     for (const notice of notices) {
       const key = /** @type {keyof typeof TOP_OPENING_NOTICES} */ (notice.id.slice(ID_PREFIX.length));

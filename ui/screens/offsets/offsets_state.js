@@ -1,5 +1,6 @@
 // The Offsets tab's fields, its stored record and how field texts read and are written.
 import { SYSTEM_LENGTH_UNITS, inchesPerUnit, isLengthUnit } from '../../framework/measure/units.js';
+import { enteredInches } from '../../framework/measure/length_entry.js';
 import { formatTrimmed, roundLengthToStep } from '../../framework/measure/rounding.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
@@ -101,12 +102,14 @@ export function fieldText(inches, unit) {
 }
 
 /**
- * A field text read as inches: 0 when it is not a number, with `valid` saying so (an
- * empty field is being typed in, not wrong).
+ * A field text read as inches (a feet-inch text exactly): 0 when it is not a number, with
+ * `valid` saying so (an empty field is being typed in, not wrong).
  * @param {string} text
  * @param {string} unit
  */
 export function readFieldInches(text, unit) {
+  const typed = enteredInches(text, unit);
+  if (typed !== null) return Number.isFinite(typed) ? { inches: typed, valid: true } : { inches: 0, valid: false };
   const empty = text.trim() === '';
   // A run of digits too long for a double reads as Infinity: not a usable number either.
   const value = !empty && NUMBER_TEXT.test(text) ? Number(text) : 0;
@@ -131,8 +134,9 @@ export function storedLength(stored) {
  * @param {string} toUnit
  */
 export function convertFieldText(text, fromUnit, toUnit) {
-  if (!NUMBER_TEXT.test(text) || fromUnit === toUnit) return text;
-  return formatTrimmed(Number(text) * inchesPerUnit(fromUnit) / inchesPerUnit(toUnit));
+  const typed = enteredInches(text, fromUnit);
+  if (fromUnit === toUnit || (typed === null && !NUMBER_TEXT.test(text))) return text;
+  return formatTrimmed((typed ?? Number(text) * inchesPerUnit(fromUnit)) / inchesPerUnit(toUnit));
 }
 
 /**

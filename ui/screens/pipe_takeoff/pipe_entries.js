@@ -4,6 +4,7 @@ import {
   FALLBACK_CATEGORY, FALLBACK_SIZE, cleanSuffix, compareSizes, defaultSuffix, firstField, isRecord, naturalCompare,
   newRecordId, pipeLabel, splitPipeText, suffixFor, text, twoDecimals, withoutInchMark,
 } from './pipe_catalog.js';
+import { enteredInches } from '../../framework/measure/length_entry.js';
 
 /** @typedef {import('./pipe_catalog.js').PipeCatalog} PipeCatalog */
 /** @typedef {import('./pipe_catalog.js').SizeUnit} SizeUnit */
@@ -156,6 +157,19 @@ export function readLength(typed, unit) {
   if (!Number.isFinite(value) || value < 0) return null;
   const feet = unit === 'meters' ? value * FEET_PER_METER : value;
   return Number.isFinite(feet) ? feet : null;
+}
+
+/**
+ * A length typed into a pipe line: a feet-inch text exactly (Feet-Inch Entry on), else as
+ * `readLength` reads it.
+ * @param {string} typed
+ * @param {LengthUnit} unit
+ * @returns {number | null}
+ */
+export function readTypedLength(typed, unit) {
+  const inches = enteredInches(typed, unit);
+  if (inches === null) return readLength(typed, unit);
+  return Number.isFinite(inches) && inches >= 0 ? inches / 12 : null;
 }
 
 /** @param {number} feet @param {LengthUnit} unit */

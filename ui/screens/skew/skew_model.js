@@ -2,6 +2,7 @@
 // the texts it is shown with, and the stored record. No DOM here.
 import { SYSTEM_LENGTH_UNITS, inchesPerUnit, isLengthUnit } from '../../framework/measure/units.js';
 import { leadingNumber, roundToStep } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 import { isShowableNumber } from '../../framework/measure/formatting.js';
 
 /** @typedef {import('../../framework/measure/units.js').LengthUnit} LengthUnit */
@@ -45,13 +46,14 @@ export function unitInSystem(unit, kind, system) {
 /**
  * A field's number, its leading decimal number: `value` is what the computation uses (a text
  * without one and negatives count 0), `problem` the ending of the warning when the text is
- * not a usable number.
+ * not a usable number. A length field's feet-inch text reads in its `unit`.
  * @param {string} text
+ * @param {string} [unit]
  * @returns {{ value: number, problem: '' | ' must be a valid number' | ' cannot be negative' }}
  */
-export function readFieldNumber(text) {
+export function readFieldNumber(text, unit = '') {
   if (String(text ?? '').trim() === '') return { value: 0, problem: '' };
-  const value = leadingNumber(text);
+  const value = lengthFieldValue(text, unit);
   if (Number.isNaN(value)) return { value: 0, problem: ' must be a valid number' };
   if (value < 0) return { value: 0, problem: ' cannot be negative' };
   return { value, problem: '' };
@@ -190,7 +192,7 @@ export function normaliseSkewState(raw, system) {
  * @param {string} text @param {LengthUnit} from @param {LengthUnit} to
  */
 export function convertFieldText(text, from, to) {
-  const { value, problem } = readFieldNumber(text);
+  const { value, problem } = readFieldNumber(text, from);
   if (problem || text.trim() === '') return text;
   return trimmedNumber((value * inchesPerUnit(from)) / inchesPerUnit(to), SKEW_UNITS[to].fieldDecimals);
 }

@@ -7,6 +7,7 @@ import { enhanceMeasurementField, refreshMeasurementField, unitSelectOf } from '
 import { lengthJump } from '../../framework/settings/settings_model.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, inchesPerUnit } from '../../framework/measure/units.js';
 import { leadingNumber, readLeadingNumber, stepValue } from '../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../framework/measure/length_entry.js';
 import { isShowableNumber } from '../../framework/measure/formatting.js';
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
@@ -179,7 +180,7 @@ export function buildSkewView(pane) {
     const problems = [];
     /** @param {keyof typeof FIELD_TEXTS} key @param {string} unit */
     const inches = (key, unit) => {
-      const { value, problem } = readFieldNumber(state[key]);
+      const { value, problem } = readFieldNumber(state[key], unit);
       if (problem) problems.push(FIELD_TEXTS[key].label + problem);
       return value * inchesPerUnit(unit);
     };
@@ -208,7 +209,7 @@ export function buildSkewView(pane) {
     angle.input.style.width = `${Math.max(1, state.angle.length) + 0.5}ch`;
     for (const field of pane.querySelectorAll('.pipe-skew-field .measurement-field')) {
       const input = field.querySelector('input');
-      field.classList.toggle('is-zero-measurement', readLeadingNumber(input?.value) <= 0);
+      if (input) field.classList.toggle('is-zero-measurement', readFieldNumber(input.value, unitSelectOf(input)?.value).value <= 0);
     }
     layer.replaceChildren(...(finite ? drawPlan(state, { widthIn, thicknessIn, clearanceIn }, result) : []));
     if (save) saveState(state);
@@ -228,7 +229,7 @@ export function buildSkewView(pane) {
     } else {
       const unit = /** @type {LengthUnit} */ (unitSelectOf(input)?.value);
       const minimum = input === lengths.rounding.input ? 0.01 : 0;
-      input.value = trimmedNumber(stepValue(current, lengthJump(getSettings(), unit), direction, minimum), SKEW_UNITS[unit].fieldDecimals);
+      input.value = trimmedNumber(stepValue(lengthFieldValue(input.value, unit, readLeadingNumber), lengthJump(getSettings(), unit), direction, minimum), SKEW_UNITS[unit].fieldDecimals);
       refreshMeasurementField(input);
     }
     input.dispatchEvent(new Event('input', { bubbles: true }));

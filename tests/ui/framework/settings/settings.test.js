@@ -14,6 +14,10 @@ test('missing, invalid and out-of-range fields take their defaults', () => {
   assert.deepEqual(normaliseSettings('not a record'), normaliseSettings({}));
 });
 
+test('Feet-Inch Entry is on only when stored as true', () => {
+  assert.deepEqual([undefined, 'true', 1, true].map((feetInchEntry) => normaliseSettings({ feetInchEntry }).feetInchEntry), [false, false, false, true]);
+});
+
 test('weight units and their dependent defaults', () => {
   const cases = [
     // [stored record, expected subset]

@@ -70,3 +70,32 @@ test('stored history drops malformed entries', () => {
   assert.deepEqual(normaliseHistory({}), []);
   assert.equal(normaliseHistory(Array.from({ length: 30 }, () => ({ expression: 'a', result: 'b' }))).length, HISTORY_LIMIT);
 });
+
+test('with feet-inch entry, lengths add, scale and multiply into areas', () => {
+  const cases = [
+    [`5'6" + 3'4 1/2"`, `8' 10 1/2"`, '8.875 ft'],
+    [`12' / 3`, `4'`, '4 ft'],
+    [`5'6" * 2`, `11'`, '11 ft'],
+    [`2 * 5'-6"`, `11'`, '11 ft'],
+    [`5' - 6"`, `4' 6"`, '4.5 ft'], // a dash away from the feet mark subtracts
+    [`1/3 * 1"`, '5/16"', '0.0277777777778 ft'], // nearest sixteenth
+    [`5\u2032 6\u2033 - 6'`, '-6"', '-0.5 ft'],
+    [`10' / 4'`, '2.5', ''],
+    [`5'6" * 3'`, '16.5 sq ft', ''],
+    [`(2')^3`, '8 cu ft', ''],
+    ['3/8 + 1', '1.375', ''], // plain arithmetic as before
+  ];
+  for (const [input, text, decimal] of cases) {
+    const result = evaluateExpression(input, { feetInch: true });
+    assert.ok(result.ok, `${input}: ${result.ok ? '' : result.message}`);
+    assert.deepEqual([result.text, result.decimal, result.expression], [text, decimal, input.trim()], input);
+  }
+  const failures = [
+    [`5' + 6`, 'Add and subtract lengths with lengths.'],
+    [`1/0"`, 'Cannot divide by zero.'],
+    [`3 / 2'`, 'Check the expression.'],
+    [`2'^0.5`, 'Check the expression.'],
+  ];
+  for (const [input, message] of failures) assert.deepEqual(evaluateExpression(input, { feetInch: true }), { ok: false, expression: input, message }, input);
+  assert.equal(evaluateExpression(`5'6"`).ok, false); // marks are not arithmetic with the setting off
+});

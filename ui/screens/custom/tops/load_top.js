@@ -2,6 +2,7 @@
 // workspace's saved form laid over the Tops form. No DOM here.
 import { isValidSnapshot } from '../../../framework/state/form_state_model.js';
 import { readLeadingNumber } from '../../../framework/measure/rounding.js';
+import { lengthFieldValue } from '../../../framework/measure/length_entry.js';
 
 /** @typedef {import('../../../framework/state/form_state_model.js').FormStateSnapshot} FormStateSnapshot */
 /** @typedef {'custom' | 'manhole'} TopSource */
@@ -30,11 +31,13 @@ export const NOTHING_TO_LOAD = {
  */
 export function loadedTop(tops, source, from) {
   if (!isValidSnapshot(source)) return null;
-  const number = (/** @type {string} */ key) => {
-    const record = /** @type {{ value?: unknown } | undefined} */ (source.fields[key]);
-    return typeof record?.value === 'string' ? readLeadingNumber(record.value) : 0;
+  const text = (/** @type {string} */ key) => /** @type {{ value?: unknown } | undefined} */ (source.fields[key])?.value;
+  const number = (/** @type {string} */ key, /** @type {string} */ unitKey) => {
+    const value = text(key);
+    const unit = text(unitKey);
+    return typeof value === 'string' ? lengthFieldValue(value, typeof unit === 'string' ? unit : 'inches', readLeadingNumber) : 0;
   };
-  const usable = number('inside-length') > 0 && (from === 'manhole' || number('inside-width') > 0);
+  const usable = number('inside-length', 'length-unit') > 0 && (from === 'manhole' || number('inside-width', 'width-unit') > 0);
   if (!usable) return null;
   const fields = { ...tops.fields };
   for (const key of TOP_FIELDS) {

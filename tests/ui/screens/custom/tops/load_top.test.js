@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadedTop } from '../../../../../ui/screens/custom/tops/load_top.js';
+import { setFeetInchEntry } from '../../../../../ui/framework/measure/length_entry.js';
 import { savedPlacement } from '../../../../../ui/screens/custom/tops/row_placement.js';
 
 const value = (text) => ({ value: text });
@@ -38,6 +39,12 @@ test('nothing to load: no saved form, an invalid one, or no usable size', () => 
     [snapshot({ 'inside-length': value('') }), 'manhole'],
   ]) assert.equal(loadedTop(tops, source, /** @type {'custom' | 'manhole'} */ (from)), null, JSON.stringify(source));
   assert.notEqual(loadedTop(tops, snapshot({ 'inside-length': value('48') }), 'manhole'), null, 'a manhole needs only its diameter');
+  setFeetInchEntry(true);
+  try {
+    assert.notEqual(loadedTop(tops, snapshot({ 'inside-length': value(`0'6"`), 'length-unit': value('feet') }), 'manhole'), null, 'a feet-inch size');
+  } finally {
+    setFeetInchEntry(false);
+  }
 });
 
 test('saved placement fields of an opening row, with defaults where missing', () => {
