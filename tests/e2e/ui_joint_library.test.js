@@ -167,7 +167,8 @@ async function calculated() {
 const tableRows = () => app.page.evaluate(() => [...document.querySelectorAll('#test-breakdown tbody tr')].map((row) => {
   if (row.classList.contains('breakdown-joint-gap-row')) {
     const trigger = row.querySelector('.option-dropdown-trigger');
-    return `joint ${trigger?.getAttribute('aria-label')}: ${trigger?.textContent}`;
+    // The trigger's name is its label followed by the design it shows.
+    return `joint ${trigger?.getAttribute('aria-label')}`;
   }
   return [...row.querySelectorAll('td')].map((cell) => cell.textContent?.trim()).join(' | ');
 }));

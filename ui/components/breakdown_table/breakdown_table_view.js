@@ -111,12 +111,13 @@ function labelCell(row) {
     : element('span', { className: 'breakdown-expand-spacer' });
   if (!row.expandKey) return { cell: element('td', { className: 'breakdown-label-cell', children: [element('span', { className: 'breakdown-product', children: [marker, label] })] }), showLabel };
   const expandKey = row.expandKey;
+  // Named by its shown label; the tooltip says what a press does and aria-expanded tells the state.
   const toggle = button({
     className: 'breakdown-expand-btn',
-    title: `${row.expanded ? 'Hide' : 'Show'} ${row.detailTitle} details`,
     attributes: { 'aria-expanded': String(!!row.expanded) },
     children: [marker, label, iconElement(row.expanded ? 'chevron-down' : 'chevron-right', 14)],
   });
+  toggle.title = `${row.expanded ? 'Hide' : 'Show'} ${row.detailTitle} details`;
   // A kept row outlives the draw that made it: use the handlers of the table's latest draw.
   toggle.addEventListener('click', () => latestSpecs.get(/** @type {Element} */ (toggle.closest('table')))?.onToggle(expandKey));
   return { cell: element('td', { className: 'breakdown-label-cell', children: [toggle] }), showLabel };

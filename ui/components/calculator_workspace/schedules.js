@@ -109,7 +109,7 @@ function rowElement(table, system) {
   if (table === 'risers') {
     const height = lengthInput('riser-height', 'Riser height');
     const unit = unitSelect('riser-height-unit', system, 'feet');
-    const handle = element('span', { className: 'riser-drag-handle', attributes: { title: 'Drag riser to reorder', 'aria-label': 'Drag riser to reorder', role: 'button' } });
+    const handle = element('span', { className: 'riser-drag-handle', attributes: { title: 'Drag riser to reorder', 'aria-label': 'Drag riser to reorder, or press Arrow Up or Arrow Down', role: 'button', tabindex: '0' } });
     row.append(handle, element('span', { className: 'riser-letter' }), element('span', { className: 'schedule-cell', children: [height, unit] }),
       stepper('riser-quantity', 'Riser quantity', '0', 1), clearButton());
     measured.push([height, unit]);
@@ -427,11 +427,27 @@ export function createSchedules({ system, structure, onChange }) {
 
 /**
  * Riser rows move by dragging their handle: the row follows the pointer among its
- * neighbours and the stack is recalculated when it is dropped.
+ * neighbours and the stack is recalculated when it is dropped. Arrow Up and Arrow Down on
+ * a focused handle move its row one place.
  * @param {HTMLElement} body
  * @param {() => HTMLElement[]} rows
  */
 function wireRiserDragging(body, rows) {
+  /** @param {Element} row announced as a change of the row, which recalculates and autosaves */
+  const announceMove = (row) => row.querySelector('[data-field="riser-height"]')?.dispatchEvent(new Event('change', { bubbles: true }));
+  body.addEventListener('keydown', (event) => {
+    const handle = event.target instanceof HTMLElement && event.target.matches('.riser-drag-handle') ? event.target : null;
+    const row = handle?.closest('.schedule-row');
+    if (!handle || !row || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    const risers = rows();
+    const neighbour = risers[risers.indexOf(/** @type {HTMLElement} */ (row)) + (event.key === 'ArrowUp' ? -1 : 1)];
+    if (!neighbour) return;
+    if (event.key === 'ArrowUp') neighbour.before(row);
+    else neighbour.after(row);
+    handle.focus();
+    announceMove(row);
+  });
   body.addEventListener('pointerdown', (event) => {
     const handle = event.target instanceof Element ? event.target.closest('.riser-drag-handle') : null;
     const row = handle?.closest('.schedule-row');
@@ -454,8 +470,7 @@ function wireRiserDragging(body, rows) {
       window.removeEventListener('pointerup', end);
       window.removeEventListener('pointercancel', end);
       row.classList.remove('is-dragging');
-      // Announced as a change of the row, which recalculates and autosaves.
-      row.querySelector('[data-field="riser-height"]')?.dispatchEvent(new Event('change', { bubbles: true }));
+      announceMove(row);
     };
     window.addEventListener('pointermove', move);
     window.addEventListener('pointerup', end);

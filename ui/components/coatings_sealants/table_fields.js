@@ -72,7 +72,8 @@ export function unitToggle(choices, active, attribute, onChoose, groupLabel) {
  * @param {string | HTMLElement} [subline]
  */
 export function headingCell(text, subline) {
-  const cell = element('th', { text });
+  // The row buttons' column shows no heading, but a screen reader still names it.
+  const cell = text ? element('th', { text }) : element('th', { children: [element('span', { className: 'visually-hidden', text: 'Actions' })] });
   if (subline !== undefined) {
     const line = typeof subline === 'string' ? element('span', { text: subline }) : subline;
     line.classList.add('catalog-subline');

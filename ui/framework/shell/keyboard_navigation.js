@@ -1,5 +1,6 @@
-// Document-wide keyboard movement between input fields: Tab and Shift+Tab in document
-// order within the current container, arrow keys to the nearest field in that direction.
+// Document-wide keyboard movement between input fields: arrow keys to the nearest field in
+// that direction within the current container. Tab and Shift+Tab keep the browser's focus
+// order, so they stop on every control (buttons, drop-downs, toggles) as well as the fields.
 import { pickArrowTarget } from './keyboard_lanes.js';
 
 const TEXT_LIKE_TYPES = new Set(['text', 'number', 'search', 'tel', 'url', 'email', 'password', 'date', 'time', 'month', 'week', 'datetime-local']);
@@ -9,9 +10,6 @@ const ARROWS = /** @type {Record<string, import('./keyboard_lanes.js').Direction
 // A screen that handles Arrow Down in a field itself (adding a row below the last one,
 // for instance) marks that field with this attribute.
 const OWN_ARROW_DOWN = 'data-own-arrow-down';
-// Tab and Shift+Tab inside an element with this attribute follow the browser's focus order,
-// so that they also stop on the buttons between its fields (a table's row controls, for instance).
-const BROWSER_TAB_ORDER = 'data-browser-tab-order';
 
 /**
  * @param {Element | null} element
@@ -25,9 +23,6 @@ export function isNavigableInput(element) {
   if (element.getAttribute('data-skip-input-navigation') === 'true') return false;
   return element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
 }
-
-/** @param {Element} element */
-const inBrowserTabOrder = (element) => element.closest(`[${BROWSER_TAB_ORDER}]`) !== null;
 
 /** @param {HTMLInputElement} input */
 function navigationContainer(input) {
@@ -50,22 +45,13 @@ function box(rect) {
 function onKeyDown(event) {
   if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
   const direction = ARROWS[event.key];
-  if (event.key !== 'Tab' && (!direction || event.shiftKey)) return;
+  if (!direction || event.shiftKey) return;
   const current = document.activeElement;
   if (!isNavigableInput(current)) return;
-  const candidates = [...navigationContainer(current).querySelectorAll('input')].filter(isNavigableInput);
-
-  let target;
-  if (event.key === 'Tab') {
-    if (inBrowserTabOrder(current)) return;
-    const stops = candidates.filter((candidate) => !inBrowserTabOrder(candidate));
-    target = stops[stops.indexOf(current) + (event.shiftKey ? -1 : 1)];
-  } else {
-    if (direction === 'down' && current.hasAttribute(OWN_ARROW_DOWN)) return;
-    const others = candidates.filter((candidate) => candidate !== current);
-    const index = pickArrowTarget(box(current.getBoundingClientRect()), others.map((o) => box(o.getBoundingClientRect())), direction);
-    target = others[index];
-  }
+  if (direction === 'down' && current.hasAttribute(OWN_ARROW_DOWN)) return;
+  const others = [...navigationContainer(current).querySelectorAll('input')].filter((candidate) => candidate !== current && isNavigableInput(candidate));
+  const index = pickArrowTarget(box(current.getBoundingClientRect()), others.map((o) => box(o.getBoundingClientRect())), direction);
+  const target = others[index];
   if (!target) return;
   event.preventDefault();
   event.stopImmediatePropagation();

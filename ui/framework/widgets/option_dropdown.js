@@ -59,18 +59,25 @@ export function nextChoiceIndex(key, current, count) {
   }
 }
 
+let dropdownCount = 0;
+
 /**
- * Names the trigger after the select's own name, else after its field's label: by
- * reference when the label has an id, so that a label that follows the unit system
- * keeps naming it.
+ * Names the trigger after the select's own name, else after its field's label, followed by
+ * the option it shows (so the name holds the visible text): by reference when the label has
+ * an id, so that a label that follows the unit system keeps naming it.
  * @param {HTMLButtonElement} trigger
  * @param {HTMLSelectElement} select
+ * @param {HTMLElement} shown the trigger's label of the chosen option
+ * @returns {(() => void) | null} renames the trigger after a choice, when the name is a text
  */
-function nameTrigger(trigger, select) {
+function nameTrigger(trigger, select, shown) {
+  dropdownCount += 1;
+  shown.id = `option-dropdown-shown-${dropdownCount}`;
   const label = select.closest('.settings-field')?.querySelector('.settings-label');
   const name = select.getAttribute('aria-label') ?? (label?.id ? null : label?.textContent);
-  if (name) trigger.setAttribute('aria-label', name);
-  else if (label?.id) trigger.setAttribute('aria-labelledby', label.id);
+  if (name) return () => trigger.setAttribute('aria-label', `${name}: ${shown.textContent}`);
+  if (label?.id) trigger.setAttribute('aria-labelledby', `${label.id} ${shown.id}`);
+  return null;
 }
 
 /**
@@ -88,7 +95,7 @@ export function createOptionDropdown(select, { onDelete, onPreview, placeholder 
     children: [label, iconElement('chevron-down', 14)],
     attributes: { 'aria-haspopup': 'listbox', 'aria-expanded': 'false' },
   });
-  nameTrigger(trigger, select);
+  const rename = nameTrigger(trigger, select, label);
   select.hidden = true;
   select.tabIndex = -1;
   select.after(trigger);
@@ -195,6 +202,7 @@ export function createOptionDropdown(select, { onDelete, onPreview, placeholder 
     const chosen = options.find((option) => option.value === value);
     label.textContent = chosen?.label ?? placeholder;
     trigger.classList.toggle('select-placeholder', !chosen && placeholder !== '');
+    rename?.();
   }
 
   return { render, close, trigger };

@@ -22,7 +22,7 @@ export function createToPassPanel(use) {
   const rows = FIXES.map((fix) => {
     const value = element('output', { className: 'buoyancy-to-pass-value', attributes: { id: fix.id } });
     const reason = element('span', { className: 'buoyancy-to-pass-reason', attributes: { id: `${fix.id}-reason` } });
-    const useButton = button({ className: 'btn buoyancy-use-btn', text: 'Use', title: `Put this value into ${fix.field}`, attributes: { id: fix.useId } });
+    const useButton = button({ className: 'btn buoyancy-use-btn', text: 'Use', title: `Put this value into ${fix.field}`, label: `Use for ${fix.field}`, attributes: { id: fix.useId } });
     useButton.addEventListener('click', () => {
       const answer = shown.passes ? null : shown[fix.key];
       if (answer?.found) use(fix.key, answer);

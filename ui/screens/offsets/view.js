@@ -4,6 +4,8 @@ import { element, button, linkStylesheet } from '../../framework/widgets/dom.js'
 import { getSettings, onSettingsChanged } from '../../framework/settings/settings_store.js';
 import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
 import { LENGTH_UNITS, SYSTEM_LENGTH_UNITS, lengthUnitSymbol } from '../../framework/measure/units.js';
+import { carriesMarks, enteredInches } from '../../framework/measure/length_entry.js';
+import { showLengthEntryError } from '../../framework/measure/length_entry_error.js';
 import {
   OFFSETS_STATE_KEY, DIRECTION_ID, SINGLE_FIELDS, DUAL_FIELDS,
   normaliseOffsetsState, unitInSystem, fieldText, readFieldInches, convertFieldText, storedLength,
@@ -46,8 +48,21 @@ const unitOf = (input) => /** @type {LengthUnit} */ (input.getAttribute(DISPLAY_
  */
 function showUnit(input, unit) {
   input.setAttribute(DISPLAY_UNIT_ATTRIBUTE, unit);
+  showTextMarks(input);
+}
+
+/**
+ * The unit mark after the text, left out when a feet-inch text writes its own, and the
+ * error of a text that is not a length: its message goes under the drawing, which the
+ * fields sit on.
+ * @param {HTMLInputElement} input
+ */
+function showTextMarks(input) {
+  const unit = unitOf(input);
   const mark = input.nextElementSibling;
-  if (mark) mark.textContent = lengthUnitSymbol(unit);
+  if (mark) mark.textContent = carriesMarks(input.value, unit) ? '' : lengthUnitSymbol(unit);
+  const messagePlace = input.closest('.dual-hole-card')?.querySelector(':scope > .dual-hole-entry-errors');
+  if (messagePlace instanceof HTMLElement) showLengthEntryError(input, unit, { holder: /** @type {HTMLElement} */ (input.parentElement), messagePlace });
 }
 
 /** Keeps the input as wide as its text. @param {HTMLInputElement} input */
@@ -148,7 +163,7 @@ export function createOffsetsView(pane) {
     const wallToggle = unitToggle('dual-hole-unit-btn', 'data-dual-hole-unit', 'Wall width unit');
     const groupToggle = unitToggle('dual-hole-drawing-unit-btn', 'data-dual-hole-drawing-unit', 'Drawing unit');
     groupToggle.setAttribute('data-dual-hole-drawing-units', group);
-    const center = button({ className: `btn ${centerClass}`, text: 'Center', title: centerTitle });
+    const center = button({ className: `btn ${centerClass}`, text: 'Center', title: centerTitle, label: `Center: ${centerTitle}` });
     const warning = element('p', { className: 'dual-hole-warning', attributes: { id: `dual-hole-${group}-warning`, role: 'status' } });
     warning.hidden = true;
     const tools = element('div', {
@@ -162,7 +177,10 @@ export function createOffsetsView(pane) {
     cards.append(element('section', {
       className: 'dual-hole-card',
       attributes: { 'aria-label': title },
-      children: [element('header', { className: 'dual-hole-card-header', children: [element('h3', { text: title }), tools] }), stage, warning],
+      children: [
+        element('header', { className: 'dual-hole-card-header', children: [element('h3', { text: title }), tools] }),
+        stage, element('div', { className: 'dual-hole-entry-errors' }), warning,
+      ],
     }));
     return { fields, driverAttribute, driver: '', inputs, lengths: new Map(), stage, svg, warning, wallToggle, groupToggle };
   };
@@ -218,8 +236,12 @@ export function createOffsetsView(pane) {
       const input = /** @type {HTMLInputElement} */ (card.inputs.get(entry.key));
       const derived = Number(layout[entry.key]);
       if (entry.driver && entry.driver !== card.driver) card.lengths.set(input, { inches: derived, valid: true });
-      if (entry.driver && input !== document.activeElement) input.value = fieldText(derived, unitOf(input));
+      // A feet-inch text that holds the length already stays as typed.
+      const typed = enteredInches(input.value, unitOf(input));
+      const kept = typed !== null && Math.abs(typed - derived) < 1e-9;
+      if (entry.driver && input !== document.activeElement && !kept) input.value = fieldText(derived, unitOf(input));
       fitToText(input);
+      showTextMarks(input);
     }
   };
 
@@ -353,6 +375,7 @@ export function createOffsetsView(pane) {
   function onFieldEdit(card, event) {
     if (!(event.target instanceof HTMLInputElement)) return;
     takeTypedText(card, event.target);
+    showTextMarks(event.target);
     const driver = event.target.getAttribute(card.driverAttribute);
     if (driver) setDriver(card, driver);
     compute();

@@ -38,6 +38,9 @@ export function buildCatalogEditor(section) {
   const wrapper = element('div', { className: 'settings-pipe-catalog-wrapper', attributes: { 'data-settings-pipe-takeoff-table': '' }, children: [grid] });
   const previous = button({ className: 'settings-pipe-catalog-page-btn', title: 'Previous pipe categories', children: [iconElement('chevron-left', 16)], attributes: { 'data-pipe-takeoff-page': 'prev' } });
   const next = button({ className: 'settings-pipe-catalog-page-btn', title: 'Next pipe categories', children: [iconElement('chevron-right', 16)], attributes: { 'data-pipe-takeoff-page': 'next' } });
+  // Out of the Tab order: Tab through the columns scrolls them into view, which turns the pages.
+  previous.tabIndex = -1;
+  next.tabIndex = -1;
   const restore = button({ className: 'btn', children: [iconElement('rotate-ccw', 14), 'Restore Default Pipe Categories'], attributes: { 'data-pipe-takeoff-restore-defaults': '' } });
   const unitOptions = /** @type {const} */ ([['inches', 'IN'], ['millimeters', 'MM']]).map(([unit, label]) => button({
     className: 'unit-toggle-btn', text: label, attributes: { 'data-pipe-takeoff-size-unit-option': unit, 'aria-pressed': 'false' },

@@ -6,6 +6,7 @@ import { iconElement, drawIcons } from '../../framework/widgets/icons.js';
 import { hasHost, invoke } from '../../framework/host/host.js';
 import { onPageLeave } from '../../framework/host/page_leave.js';
 import { getSettings } from '../../framework/settings/settings_store.js';
+import { showLengthEntryError } from '../../framework/measure/length_entry_error.js';
 import { readStoredJson, writeStoredJson } from '../../framework/state/local_store.js';
 import { PIPE_TAKEOFF_STATE_KEY } from './defaults.js';
 import { PIPE_CATALOG_CHANGED_EVENT, readCatalog, storeCatalog } from './catalog_store.js';
@@ -14,7 +15,7 @@ import {
   suffixFor, typedSizeToInches, warningSize,
 } from './pipe_catalog.js';
 import {
-  blankEntry, formatLength, isMissingSize, lengthFieldText, nextMissingSizeAt, normaliseState, pipeTotals, readLength,
+  blankEntry, formatLength, isMissingSize, lengthFieldText, nextMissingSizeAt, normaliseState, pipeTotals, readTypedLength,
   storedState, withMissingSizeRecord, withSize,
 } from './pipe_entries.js';
 import { decodeCsvBytes, importedTakeoff, readPipeCsv, writePipeCsv } from './pipe_csv.js';
@@ -102,7 +103,7 @@ export function buildPipeTakeoffView(pane) {
   const lengthHeadingUnit = element('span', { attributes: { id: 'pipe-takeoff-length-heading-unit' } });
   const totalHeadingUnit = element('span', { attributes: { id: 'pipe-takeoff-total-length-heading-unit' } });
   // Tab walks every control of a line, its Reviewed button and line tools included.
-  const entryBody = element('tbody', { attributes: { id: 'pipe-takeoff-entry-body', 'data-browser-tab-order': '' } });
+  const entryBody = element('tbody', { attributes: { id: 'pipe-takeoff-entry-body' } });
   const topSpacer = spacerRow();
   const bottomSpacer = spacerRow();
   entryBody.append(topSpacer, bottomSpacer);
@@ -300,6 +301,7 @@ export function buildPipeTakeoffView(pane) {
     line.length.setAttribute('aria-label', `Line ${n} length in ${unitMark(unit)}`);
     line.lengthMark.textContent = unit === 'meters' ? '' : "'";
     line.lengthMark.hidden = unit === 'meters';
+    showLengthEntryError(line.length, unit);
     setValue(line.size, entry.size ? sizeInUnit(entry.size, catalog.sizeUnit) : '');
     line.size.setAttribute('aria-label', `Line ${n} pipe size`);
     line.sizeMark.hidden = catalog.sizeUnit !== 'inches';
@@ -517,6 +519,7 @@ export function buildPipeTakeoffView(pane) {
   function commitLength(line) {
     const entry = line.entry;
     if (entry) line.length.value = lengthFieldText(entry.lengthFt, state.pipeLengthUnit);
+    showLengthEntryError(line.length, state.pipeLengthUnit);
   }
 
   entryBody.addEventListener('input', (event) => {
@@ -534,7 +537,8 @@ export function buildPipeTakeoffView(pane) {
       return;
     }
     if (field === 'lengthFt') {
-      const feet = readLength(input.value, state.pipeLengthUnit);
+      showLengthEntryError(input, state.pipeLengthUnit);
+      const feet = readTypedLength(input.value, state.pipeLengthUnit);
       if (feet !== null && feet !== entry.lengthFt) replaceEntry(index, withMissingSizeRecord({ ...entry, lengthFt: feet }, nowMs));
     } else if (field === 'size') {
       const size = typedSizeToInches(input.value, catalog.sizeUnit);

@@ -157,19 +157,20 @@ test('CY Rounding is drawn as the drop-down of its neighbours and follows the un
     return {
       selectShown: document.getElementById('global-cy-rounding').getClientRects().length > 0,
       shown: button.textContent,
-      name: document.getElementById(button.getAttribute('aria-labelledby')).textContent,
+      // The field's label, then the option shown.
+      name: button.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent).join(' '),
       stored: JSON.parse(localStorage.getItem('dovrin.globalSettings')).cyDecimals,
     };
   }, trigger);
-  assert.deepEqual(await state(), { selectShown: false, shown: '4 Decimals', name: 'CY Rounding', stored: 4 });
+  assert.deepEqual(await state(), { selectShown: false, shown: '4 Decimals', name: 'CY Rounding 4 Decimals', stored: 4 });
   await page.click(trigger);
   await page.click('.option-dropdown-choice >> text=2 Decimals');
-  assert.deepEqual(await state(), { selectShown: false, shown: '2 Decimals', name: 'CY Rounding', stored: 2 });
+  assert.deepEqual(await state(), { selectShown: false, shown: '2 Decimals', name: 'CY Rounding 2 Decimals', stored: 2 });
 
   await page.click('.segmented-btn[data-value="metric"]');
   await page.click(trigger);
   assert.deepEqual(await page.$$eval('.option-dropdown-choice', (choices) => choices.map((c) => c.textContent)),
     ['4 Decimals', '3 Decimals', '2 Decimals', '1 Decimal', 'Whole m³']);
-  assert.equal((await state()).name, 'm³ Rounding');
+  assert.match((await state()).name, /^m³ Rounding /);
   await close();
 });

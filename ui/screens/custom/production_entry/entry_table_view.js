@@ -21,7 +21,8 @@ export function createEntryTable() {
       element('h3', { className: 'velmar-output-title', text: 'Velmar Custom Input' }),
       copyTooltipButton('copy-velmar-output-btn', () => (cells.length ? entryTableText(cells) : '')),
     ] }),
-    element('div', { className: 'velmar-output-scroll', children: [table] }),
+    // Scrolls sideways in a narrow window: focusable so the arrows can scroll it.
+    element('div', { className: 'velmar-output-scroll', attributes: { tabindex: '0', role: 'region', 'aria-label': 'Velmar Custom Input table' }, children: [table] }),
   ] });
   return {
     element: section,
