@@ -60,8 +60,8 @@ registerScreen({
   loadSavedState: () => record.load(),
   // The view shows the record the moment it is built, before anything on it can be used.
   buildWhenShown: async (pane) => {
-    await record.loaded();
-    const { buildCustomWorkspace } = await import('./view.js');
+    // The view's module loads while the stored record is read.
+    const [{ buildCustomWorkspace }] = await Promise.all([import('./view.js'), record.loaded()]);
     const view = buildCustomWorkspace(pane, record);
     markBuilt(view);
     await view.firstResults;

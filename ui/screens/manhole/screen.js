@@ -26,8 +26,8 @@ registerScreen({
   },
   // The view shows the records the moment it is built, before anything on it can be used.
   buildWhenShown: async (pane) => {
-    await Promise.all([record.loaded(), sizesLoaded]);
-    const { buildManholeWorkspace } = await import('./view.js');
+    // The view's module loads while the stored record and sizes are read.
+    const [{ buildManholeWorkspace }] = await Promise.all([import('./view.js'), record.loaded(), sizesLoaded]);
     await buildManholeWorkspace(pane, record).firstResults;
     pane.setAttribute('data-form-state-loaded', 'true');
   },
