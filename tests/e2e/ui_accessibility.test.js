@@ -145,9 +145,19 @@ test('Tab reaches every control of every screen, each with a focus ring drawn', 
   assert.deepEqual(gaps, []);
 });
 
-test('dialogs keep the focus inside and give it back on close; a riser moves by keyboard', async () => {
+test('dialogs keep the focus inside and give it back on close; a unit toggle and a riser work by keyboard', async () => {
   const { page } = app;
   await showWithPanelsOpen('custom-structure');
+  // A unit toggle is one Tab stop after its field; the arrows choose the unit beside the chosen one.
+  await page.focus('#inside-length');
+  const unitAfter = async (/** @type {string} */ key) => {
+    await page.keyboard.press(key);
+    return page.evaluate(() => [/** @type {HTMLSelectElement} */ (document.getElementById('length-unit')).value, document.activeElement?.getAttribute('data-value')]);
+  };
+  assert.deepEqual(await unitAfter('Tab'), ['feet', 'feet']);
+  assert.deepEqual(await unitAfter('ArrowRight'), ['inches', 'inches']);
+  assert.deepEqual(await unitAfter('ArrowLeft'), ['feet', 'feet']);
+
   await page.focus('#inside-length');
   const answer = page.evaluate(() => import('./framework/widgets/dialog.js').then(({ confirmDialog }) => confirmDialog({ title: 'Check', message: 'Keep?', cancelLabel: 'Cancel' })));
   await page.waitForFunction(() => document.activeElement?.classList.contains('confirm-dialog-confirm'));

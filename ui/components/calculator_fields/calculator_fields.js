@@ -145,7 +145,6 @@ export function unitWeightControl(id, unitId) {
   const render = showSelectAsToggle(select, {
     className: 'unit-toggle',
     buttonClassName: 'unit-toggle-btn',
-    focusable: false,
     onChoose: (value) => {
       const previous = select.value;
       if (value === previous) return;

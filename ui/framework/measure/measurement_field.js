@@ -224,7 +224,6 @@ export function enhanceMeasurementField(input, select, { steppers = true } = {})
       className: 'unit-toggle',
       buttonClassName: 'unit-toggle-btn',
       label: (option) => (isLengthUnit(option.value) ? LENGTH_UNITS[option.value].label : option.text),
-      focusable: false,
       onChoose: (unit) => setMeasurementUnit(select, unit),
     }));
   }

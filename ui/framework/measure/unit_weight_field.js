@@ -75,7 +75,6 @@ export function enhanceUnitWeightField(input, select) {
   const render = showSelectAsToggle(select, {
     className: 'unit-toggle',
     buttonClassName: 'unit-toggle-btn',
-    focusable: false,
     onChoose: (value) => {
       const previous = normaliseWeightUnit(select.value);
       const next = normaliseWeightUnit(value);

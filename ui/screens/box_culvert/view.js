@@ -56,7 +56,7 @@ export async function buildBoxCulvertView(pane) {
   basis.append(new Option('EA', 'ea'), new Option('FT', 'ft'));
   const basisHolder = element('div', { className: 'calculator-inline-control box-culvert-price-basis-toggle', children: [basis] });
   const renderBasis = showSelectAsToggle(basis, {
-    className: 'unit-toggle', buttonClassName: 'unit-toggle-btn', focusable: false,
+    className: 'unit-toggle', buttonClassName: 'unit-toggle-btn',
     label: (option) => (option.value === 'ft' ? culvertLabels(metric(), 'ft').feetButton : 'EA'),
     onChoose: (value) => {
       if (basis.value === value) return;
