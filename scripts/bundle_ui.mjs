@@ -4,7 +4,7 @@
 // result beside it. Run by the CMake build: node scripts/bundle_ui.mjs <out-dir> <qrc-file>
 import { transform } from 'esbuild';
 import { rollup } from 'rollup';
-import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -27,13 +27,15 @@ function filesUnder(dir) {
 const toPosix = (/** @type {string} */ path) => path.split(sep).join('/');
 
 // The tests and the bench import some modules into the running page by path
-// (`import('./framework/host/host.js')`); those stay entry points so the page and the test
-// share one instance of each.
-const pageImport = /import\(\s*['"`]\.\/([\w/.-]+\.js)['"`]\s*\)/g;
+// (`import('./framework/host/host.js')`, or a path handed to a helper that imports it); every
+// quoted path of a module under ui/ stays an entry point, so the page and the test share one
+// instance of each.
+const quotedModulePath = /['"`](?:\.\/)?([\w-]+(?:\/[\w.-]+)+\.js)['"`]/g;
 const pathEntries = new Set(
   [...filesUnder(join(root, 'tests')), ...filesUnder(join(root, 'bench'))]
     .filter((file) => /\.m?js$/.test(file))
-    .flatMap((file) => [...readFileSync(file, 'utf8').matchAll(pageImport)].map((match) => match[1])),
+    .flatMap((file) => [...readFileSync(file, 'utf8').matchAll(quotedModulePath)].map((match) => match[1]))
+    .filter((path) => existsSync(join(uiDir, path))),
 );
 
 // Everything the start-up module reaches through static imports goes into it; the views and
