@@ -7,11 +7,11 @@ import { prepareUpdatePrompt, checkForUpdates } from './framework/tools/update_p
 import { seedLocalStorage } from './framework/state/first_run_seed.js';
 import { loadSettings, onSettingsChanged } from './framework/settings/settings_store.js';
 import { applyTheme } from './framework/shell/theme.js';
-import { installSettingsSections } from './framework/settings/settings_page.js';
+import { installSettingsSections, whenSettingsPageFirstShown } from './framework/settings/settings_page.js';
 import { installGlobalSettingsControls } from './framework/settings/global_settings_controls.js';
-import { buildScreens, startScreens, loadSavedStates, shownPanesBuilt } from './framework/shell/screens.js';
+import { buildScreens, startScreens, loadSavedStates, shownPanesBuilt, loadViewAhead } from './framework/shell/screens.js';
 import { installQuickCalculators } from './framework/tools/quick_calc_widget.js';
-import { installTabs, restoreRememberedTab } from './framework/shell/shell_tabs.js';
+import { installTabs, restoreRememberedTab, likelyFirstTab } from './framework/shell/shell_tabs.js';
 import { installKeyboardNavigation } from './framework/shell/keyboard_navigation.js';
 import { installPageScrollLock } from './framework/shell/page_scroll_lock.js';
 import { enhanceMeasurementFields, switchLengthUnitSystem, refreshMeasurementFields } from './framework/measure/measurement_field.js';
@@ -27,16 +27,29 @@ import { installStructureSizeSettings } from './components/structure_sizes/setti
 
 function followSettingsChanges() {
   onSettingsChanged(({ previous, next }) => {
+    if (next.theme !== previous.theme) applyTheme(next.theme);
     if (next.unitSystem !== previous.unitSystem) switchLengthUnitSystem(next.unitSystem);
     else refreshMeasurementFields();
   });
 }
 
+let settingsPageInstalled = false;
+
+// The Settings page's sections and controls are built the first time it is shown, or just
+// after the first view is ready, whichever comes first.
+function installSettingsPage() {
+  if (settingsPageInstalled) return;
+  settingsPageInstalled = true;
+  const page = document.getElementById('settings') ?? document;
+  installSettingsSections(page);
+  installGlobalSettingsControls();
+  installJointLibrarySection(page);
+}
+
 function applySettingsAndTheme() {
   applyTheme(loadSettings().theme);
-  installSettingsSections(document.getElementById('settings') ?? document);
-  installGlobalSettingsControls();
-  installJointLibrarySection(document.getElementById('settings') ?? document);
+  // First among the Settings page's builders, so theirs find its sections.
+  whenSettingsPageFirstShown(installSettingsPage);
   installCoatingSealantSettings();
   installStructureSizeSettings();
 }
@@ -91,20 +104,27 @@ function requestAppUiStateEarly() {
 
 async function start() {
   requestAppUiStateEarly();
+  loadViewAhead(likelyFirstTab());
   showVersionLabel();
   prepareUpdatePrompt();
   seedLocalStorage();
   applySettingsAndTheme();
   buildCalculatorScreens();
+  // The records' host reads run beside the tab, window and first-view steps; a view waits
+  // for its own record.
+  const savedStatesLoaded = loadSavedStates();
   await wireTabsAndKeyboard();
   await installWindowAndTitleBar();
   await startServices();
   drawIcons();
   await showWindowAndCheckForUpdates();
-  await Promise.all([loadSavedStates(), shownPanesBuilt().then(linkedStylesheetsSettled)]);
+  await Promise.all([savedStatesLoaded, shownPanesBuilt().then(linkedStylesheetsSettled)]);
   drawIcons();
   // The first view shows its restored work, styled, and takes input; the page shows it from here on.
   document.documentElement.dataset.ready = 'true';
+  // A task of its own, so the first view's frame does not wait for it.
+  await new Promise((resolve) => setTimeout(resolve));
+  installSettingsPage();
   await startProfileManager();
   drawIcons();
   document.documentElement.dataset.startupDone = 'true';

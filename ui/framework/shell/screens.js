@@ -20,10 +20,13 @@ import { drawIcons } from '../widgets/icons.js';
  * @property {(restore: import('../state/first_run.js').RestoreContext) => void} [restoreRecords] its part of "Restore First Run Defaults"
  * @property {(restore: import('../state/first_run.js').RestoreContext) => void} [restoreLibraries] the same, after every owner's records
  * @property {(pane: HTMLElement) => void} [build] fills the pane (start-up, before the tabs are wired)
+ * @property {() => Promise<unknown>} [viewModule] loads the module of the pane's view, which `buildWhenShown` uses;
+ *   start-up asks for it ahead when the pane is likely the first shown
  * @property {(pane: HTMLElement) => void | Promise<void>} [buildWhenShown] fills the pane the first time it is
  *   shown, stored state included, so that a tab nobody opens costs nothing at start-up
  * @property {() => void | Promise<void>} [start] after the tabs and window controls
- * @property {() => Promise<void>} [loadSavedState] restores saved state (end of start-up, all screens in parallel)
+ * @property {() => Promise<void>} [loadSavedState] restores saved state (start-up, once the panes are built; all
+ *   screens in parallel and beside the first view's build, which waits for its own record)
  */
 
 /** @type {ScreenDescriptor[]} */
@@ -92,6 +95,16 @@ export function buildScreens(content, before) {
     }
     if (screen.buildWhenShown) buildOnFirstShow(screen, pane);
   }
+}
+
+/**
+ * Starts loading the view module of the pane that shows `tabKey`, so that the pane's first
+ * build need not wait for it; a failure is that build's to report.
+ * @param {string} tabKey
+ */
+export function loadViewAhead(tabKey) {
+  const screen = screens.find((candidate) => candidate.tabs.some((tab) => tab.key === tabKey));
+  screen?.viewModule?.().catch(() => {});
 }
 
 export async function startScreens() {

@@ -85,14 +85,27 @@ function scrollTabIntoView(key) {
   else if (right > strip.scrollLeft + strip.clientWidth) strip.scrollTo({ left: right - strip.clientWidth, behavior: 'smooth' });
 }
 
-/** Restores the remembered tab: the later of the local and the file record. */
-export async function restoreRememberedTab() {
-  let local = null;
+/** The local copy of the remembered tab's record, or null. */
+function localTabRecord() {
   try {
-    local = /** @type {any} */ (readStoredJson(ACTIVE_TAB_KEY)) ?? null;
+    return /** @type {any} */ (readStoredJson(ACTIVE_TAB_KEY)) ?? null;
   } catch (error) {
     console.error('Failed to read active tab:', error);
+    return null;
   }
+}
+
+/**
+ * The tab shown before the host's copy of the remembered tab is read: the local copy's, else
+ * the first. The host's copy rarely differs, so this is the view start-up prepares.
+ */
+export function likelyFirstTab() {
+  return chooseRememberedTab(screenTabs(), localTabRecord(), null) ?? screenTabs()[0]?.key ?? SETTINGS_TAB.key;
+}
+
+/** Restores the remembered tab: the later of the local and the file record. */
+export async function restoreRememberedTab() {
+  const local = localTabRecord();
   let file = null;
   if (hasHost()) {
     try {
@@ -143,10 +156,10 @@ function spinGear() {
   setTimeout(() => gear.classList.remove('settings-gear-spin'), 640);
 }
 
-/** Builds the screens' tab buttons and wires the strip, the scroll buttons and the gear; the first tab is shown. */
+/** Builds the screens' tab buttons and wires the strip, the scroll buttons and the gear; the likely first tab is shown. */
 export function installTabs() {
   tabs = screenTabs();
-  activeTabKey = tabs[0]?.key ?? SETTINGS_TAB.key;
+  activeTabKey = likelyFirstTab();
   const strip = tabStrip();
   strip.replaceChildren(...tabs.map((tab) => button({
     className: 'tab-btn',

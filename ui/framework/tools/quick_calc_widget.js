@@ -5,6 +5,7 @@ import { isFeetInchEntry } from '../measure/length_entry.js';
 import { copyText } from '../widgets/clipboard.js';
 import { element, button } from '../widgets/dom.js';
 import { iconElement, setIcon } from '../widgets/icons.js';
+import { TAB_CHANGED_EVENT } from '../shell/tabs_model.js';
 
 export const QUICK_CALC_HISTORY_KEY = 'dovrin.quickCalcHistory.v1';
 const COPIED_MS = 1200;
@@ -178,11 +179,21 @@ function createQuickCalculator() {
   return widget;
 }
 
-/** Puts a quick calculator first into the header actions of every pane that has them. */
+/** @param {Element | null} pane */
+function addQuickCalculator(pane) {
+  const actions = pane?.querySelector(':scope > .panel-header > .panel-header-actions');
+  if (actions && !actions.querySelector('.quick-calc')) actions.prepend(createQuickCalculator());
+}
+
+/**
+ * Puts a quick calculator first into the header actions of every pane that has them, each
+ * the first time its pane is shown, so that start-up builds only the first view's.
+ */
 export function installQuickCalculators() {
-  for (const actions of document.querySelectorAll('.tab-pane > .panel-header > .panel-header-actions')) {
-    if (!actions.querySelector('.quick-calc')) actions.prepend(createQuickCalculator());
-  }
+  for (const pane of document.querySelectorAll('.tab-pane:not([hidden])')) addQuickCalculator(pane);
+  window.addEventListener(TAB_CHANGED_EVENT, (event) => {
+    addQuickCalculator(document.getElementById(/** @type {CustomEvent<{ panelId: string }>} */ (event).detail.panelId));
+  });
   document.addEventListener('mousedown', (event) => {
     if (!(event.target instanceof Element) || !event.target.closest('.quick-calc-input-area')) closeAllHistories();
   });

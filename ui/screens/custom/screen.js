@@ -30,6 +30,8 @@ const record = CUSTOM_FORM_RECORD;
 let markBuilt = () => {};
 const builtView = /** @type {Promise<ReturnType<typeof import('./view.js').buildCustomWorkspace>>} */ (new Promise((resolve) => { markBuilt = resolve; }));
 
+const viewModule = () => import('./view.js');
+
 registerScreen({
   id: 'custom-structure',
   tabs: TABS,
@@ -58,10 +60,11 @@ registerScreen({
     });
   },
   loadSavedState: () => record.load(),
+  viewModule,
   // The view shows the record the moment it is built, before anything on it can be used.
   buildWhenShown: async (pane) => {
     // The view's module loads while the stored record is read.
-    const [{ buildCustomWorkspace }] = await Promise.all([import('./view.js'), record.loaded()]);
+    const [{ buildCustomWorkspace }] = await Promise.all([viewModule(), record.loaded()]);
     const view = buildCustomWorkspace(pane, record);
     markBuilt(view);
     await view.firstResults;

@@ -12,6 +12,8 @@ const record = MANHOLE_FORM_RECORD;
 let markSizesLoaded = () => {};
 const sizesLoaded = /** @type {Promise<void>} */ (new Promise((resolve) => { markSizesLoaded = resolve; }));
 
+const viewModule = () => import('./view.js');
+
 registerScreen({
   id: 'manhole',
   tabs: [{ key: 'manhole', label: 'Manholes', heading: 'Manhole Calculator', order: 5 }],
@@ -24,10 +26,11 @@ registerScreen({
   loadSavedState: async () => {
     await Promise.all([record.load(), loadManholeSizes().finally(markSizesLoaded)]);
   },
+  viewModule,
   // The view shows the records the moment it is built, before anything on it can be used.
   buildWhenShown: async (pane) => {
     // The view's module loads while the stored record and sizes are read.
-    const [{ buildManholeWorkspace }] = await Promise.all([import('./view.js'), record.loaded(), sizesLoaded]);
+    const [{ buildManholeWorkspace }] = await Promise.all([viewModule(), record.loaded(), sizesLoaded]);
     await buildManholeWorkspace(pane, record).firstResults;
     pane.setAttribute('data-form-state-loaded', 'true');
   },

@@ -1,6 +1,6 @@
 // The Pipe Qty tab: pipe runs taken off plans. Its view, and the catalog editor on the
 // Settings page, load the first time they are shown; the catalog is reconciled with the
-// host's copy once start-up is done.
+// host's copy during start-up.
 import { registerScreen } from '../../framework/shell/screens.js';
 import { writeStoredJson } from '../../framework/state/local_store.js';
 import { PIPE_CATALOG_KEY, PIPE_TAKEOFF_STATE_KEY, seedPipeTakeoffState } from './defaults.js';
@@ -36,6 +36,8 @@ function buildCatalogEditorWhenShown() {
   if (settingsPage && !settingsPage.hidden) build();
 }
 
+const viewModule = () => import('./view.js');
+
 registerScreen({
   id: 'pipe-takeoff',
   tabs: [{ key: 'pipe-takeoff', label: 'Pipe Qty', heading: 'Pipe Runs', order: 3 }],
@@ -48,8 +50,9 @@ registerScreen({
     // The host's copy would otherwise win at the next start.
     saveToHost('cmd_save_pipe_takeoff_settings', catalog, 'Failed to save pipe takeoff settings:');
   },
+  viewModule,
   buildWhenShown: async (pane) => {
-    const { buildPipeTakeoffView } = await import('./view.js');
+    const { buildPipeTakeoffView } = await viewModule();
     buildPipeTakeoffView(pane);
   },
   start: buildCatalogEditorWhenShown,

@@ -31,10 +31,13 @@ scenarioTest('the quick calculator answers and shares its history', scenarios.qu
 scenarioTest('a measurement field converts on unit change, steps by the jumps and selects on press', scenarios.measurementField);
 scenarioTest('switching to metric converts every length field and back', scenarios.metricSwitch);
 
-test('a remembered "joints" tab opens Settings; an unknown one keeps Customs', async () => {
-  for (const [remembered, pane] of [['joints', 'settings'], ['no-such-tab', 'custom-structure']]) {
+test('a remembered "joints" tab opens Settings, an unknown one Customs; only the pane shown is built', async () => {
+  for (const [remembered, pane] of [['joints', 'settings'], ['no-such-tab', 'custom-structure'], ['manhole', 'manhole']]) {
     const { page, close } = await browser.open('/index.html', { storage: { 'dovrin.activeTab.v1': { active_tab: remembered, saved_at: '2026-01-01T00:00:00.000Z' } } });
-    assert.equal(await page.evaluate(() => document.querySelector('.tab-pane.active').id), pane);
+    assert.deepEqual(await page.evaluate(() => ({
+      shown: document.querySelector('.tab-pane.active')?.id,
+      built: [...document.querySelectorAll('#tab-content > .tab-pane:not(#settings)')].filter((candidate) => candidate.children.length > 1).map((candidate) => candidate.id),
+    })), { shown: pane, built: pane === 'settings' ? [] : [pane] }, remembered);
     await close();
   }
 });
@@ -71,21 +74,26 @@ test('the quick calculator copies its answer', async () => {
   await close();
 });
 
-test('each screen gets its pane before Settings, titled by its first tab; the quick calculator joins every pane but the pipe runs', async () => {
+test('each screen gets its pane before Settings, titled by its first tab; the quick calculator joins each pane but the pipe runs when first shown', async () => {
   const { page, close } = await browser.open();
-  const panes = await page.evaluate(() => [...document.querySelectorAll('#tab-content > .tab-pane')].map((pane) => [
+  const panes = () => page.evaluate(() => [...document.querySelectorAll('#tab-content > .tab-pane')].map((pane) => [
     pane.id, pane.querySelector(`#${pane.id}-heading`)?.textContent ?? null, pane.querySelector('.quick-calc') !== null,
   ]));
-  assert.deepEqual(panes, [
-    ['custom-structure', 'Custom Structure Calculator', true],
-    ['pipe-takeoff', 'Pipe Runs', false],
-    ['manhole', 'Manhole Calculator', true],
-    ['box-culvert', 'Box Culvert Calculator', true],
-    ['ko-box', 'KO Box Calculator', true],
-    ['buoyancy', 'Buoyancy Calculator', true],
-    ['dual-hole', 'Offset Calculator', true],
-    ['pipe-skew', 'Skew Calculator', true],
-    ['settings', null, false],
-  ]);
+  const shownFirst = await panes();
+  await page.evaluate(() => { for (const tab of document.querySelectorAll('.tab-navigation [data-tab]')) /** @type {HTMLElement} */ (tab).click(); });
+  const headings = [
+    ['custom-structure', 'Custom Structure Calculator'],
+    ['pipe-takeoff', 'Pipe Runs'],
+    ['manhole', 'Manhole Calculator'],
+    ['box-culvert', 'Box Culvert Calculator'],
+    ['ko-box', 'KO Box Calculator'],
+    ['buoyancy', 'Buoyancy Calculator'],
+    ['dual-hole', 'Offset Calculator'],
+    ['pipe-skew', 'Skew Calculator'],
+    ['settings', null],
+  ];
+  assert.deepEqual(shownFirst, headings.map(([id, heading]) => [id, heading, id === 'custom-structure']));
+  assert.deepEqual((await panes()).map(([id, , calculator]) => [id, calculator]),
+    headings.map(([id]) => [id, !['pipe-takeoff', 'settings'].includes(/** @type {string} */ (id))]));
   await close();
 });
