@@ -35,6 +35,9 @@ import { estimateColumns } from './breakdown_columns.js';
 /** @typedef {import('./sealant_plan.js').SealedStructure} SealedStructure */
 /** @typedef {import('./breakdown_columns.js').EstimateColumns} EstimateColumns */
 
+// Linked as the module loads, so the stylesheet arrives while the workspace is still being built.
+linkStylesheet(new URL('./panels.css', import.meta.url).href);
+
 const BASIS_LABELS = /** @type {Record<string, string>} */ ({ inside: 'Inside', midpoint: 'Midpoint', outside: 'Outside' });
 
 /**
@@ -124,7 +127,6 @@ function wholeAtLeastOne(text) {
  * @param {{ idPrefix?: string, onChange?: () => void }} [options]
  */
 export function mountEstimatePanels(container, { idPrefix = '', onChange = () => {} } = {}) {
-  linkStylesheet(new URL('./panels.css', import.meta.url).href);
   const id = (/** @type {string} */ name) => `${idPrefix}${name}`;
 
   // Coatings
