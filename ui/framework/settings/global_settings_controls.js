@@ -11,7 +11,6 @@ import { formatTrimmed } from '../measure/rounding.js';
 import { stepFromShownValue } from '../measure/number_steps.js';
 import { applyUnitWeightInputRules } from '../measure/unit_weight_field.js';
 import { createOptionDropdown } from '../widgets/option_dropdown.js';
-import { applyTheme } from '../shell/theme.js';
 import { byId, element, button } from '../widgets/dom.js';
 import { showSelectAsToggle } from '../widgets/select_toggle.js';
 
@@ -215,7 +214,6 @@ function installTheme() {
   /** @param {GlobalSettings} settings */
   return (settings) => {
     hidden.value = settings.theme;
-    applyTheme(settings.theme);
     for (const choice of buttons) {
       const active = choice.getAttribute('data-theme-choice') === settings.theme;
       choice.classList.toggle('active', active);
